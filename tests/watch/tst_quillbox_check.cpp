@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QTest>
 
@@ -56,6 +57,15 @@ private slots:
     void unreadableListEndsWithStatus2();
     void dataFolderComesFromTheEnvironmentByDefault();
     void helpDescribesTheOptions();
+    void linesComeAsSoonAsTheyAndThoseBeforeThemAreKnown();
+    void jsonLinesGivesOneObjectALine();
+    void drippingPageFailsAtTheTimeout();
+    void damagedListIsReportedAndNothingWritten_data();
+    void damagedListIsReportedAndNothingWritten();
+    void markReadRewritesOnlySizesAndKeepsADamagedOne_data();
+    void markReadRewritesOnlySizesAndKeepsADamagedOne();
+    void markReadWritesNothingWhenADamagedCopyCannotBeKept();
+    void passwordsInAddressesAreNeverPrinted();
 };
 
 void TestQuillboxCheck::printsGrownPagesAndWritesNothing() {
@@ -169,6 +179,10 @@ void TestQuillboxCheck::badUsageEndsWithStatus2_data() {
     QTest::newRow("folder without value") << QStringList{u"--data-dir"_s};
     QTest::newRow("no jobs") << QStringList{u"--jobs"_s, u"0"_s};
     QTest::newRow("jobs not a number") << QStringList{u"--jobs=many"_s};
+    QTest::newRow("no time") << QStringList{u"--timeout"_s, u"0"_s};
+    QTest::newRow("time not a number") << QStringList{u"--timeout=soon"_s};
+    QTest::newRow("time beyond a day") << QStringList{u"--timeout"_s, u"86401"_s};
+    QTest::newRow("both JSON forms") << QStringList{u"--json"_s, u"--json-lines"_s};
 }
 
 void TestQuillboxCheck::badUsageEndsWithStatus2() {
@@ -207,8 +221,269 @@ void TestQuillboxCheck::dataFolderComesFromTheEnvironmentByDefault() {
 void TestQuillboxCheck::helpDescribesTheOptions() {
     const Run run = runCheck({u"--help"_s});
     QCOMPARE(run.exitCode, 0);
-    for (const char* option : {"--data-dir", "--jobs", "--mark-read", "--json"})
+    for (const char* option :
+         {"--data-dir", "--jobs", "--mark-read", "--json", "--json-lines", "--timeout"})
         QVERIFY2(run.out.contains(QLatin1String(option)), option);
+}
+
+void TestQuillboxCheck::linesComeAsSoonAsTheyAndThoseBeforeThemAreKnown() {
+    // Thread 1 answers, thread 2 holds its connection open, thread 3 answers: thread 1's line
+    // is printed while thread 2 is still out, and thread 3's waits for it.
+    ScriptedHttpServer server;
+    QVERIFY(server.listenLocal());
+    server.setScript("/first", ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
+    ScriptedHttpServer::Script hold;
+    hold.close = false;
+    server.setScript("/held", hold);
+    server.setScript("/third", ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
+    quillbox::test::TestFolders folders;
+    quillbox::ListsData data;
+    data.posts = {
+        {server.url(u"/first"_s), 10}, {server.url(u"/held"_s), 10}, {server.url(u"/third"_s), 10}};
+    QVERIFY(quillbox::saveLists(folders.dataFolder(), data).isEmpty());
+
+    for (const QString& format : {u"--quiet"_s, u"--json-lines"_s}) {
+        QProcess process;
+        process.start(QStringLiteral(QUILLBOX_CHECK_PROGRAM),
+                      {format, u"--jobs"_s, u"3"_s, u"--data-dir"_s, folders.dataFolder()});
+        QVERIFY(process.waitForStarted(20000));
+        QByteArray out;
+        connect(&process, &QProcess::readyReadStandardOutput, &process,
+                [&] { out += process.readAllStandardOutput(); });
+        const QByteArray first = server.url(u"/first"_s).toUtf8();
+        const qsizetype requestsBefore = server.requests().size();
+        // All three were asked for, and the first page's line is out.
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return out.contains(first) &&
+                                server.requests().size() - requestsBefore == 3;
+                     },
+                     30000),
+                 out.constData());
+        // The third page has been answered, but thread 2 is still out.
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 1, 30000);
+        QTest::qWait(100);
+        QCOMPARE(process.state(), QProcess::Running);
+        QVERIFY2(!out.contains("/third"), out.constData());
+        QCOMPARE(out.count('\n'), 1);
+        // Stopped now, it has printed what it knew.
+        process.terminate();
+        QVERIFY(process.waitForFinished(20000));
+        out += process.readAllStandardOutput();
+        const QByteArray line = format == u"--quiet"_s ? QByteArray(first + '\n')
+                                                       : QByteArray("{\"address\":\"" + first);
+        QVERIFY2(out.startsWith(line), out.constData());
+    }
+}
+
+void TestQuillboxCheck::jsonLinesGivesOneObjectALine() {
+    ScriptedHttpServer server;
+    QVERIFY(server.listenLocal());
+    server.setScript("/grown", ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
+    server.setScript("/same", ScriptedHttpServer::whole(ScriptedHttpServer::reply(1000)));
+    quillbox::test::TestFolders folders;
+    quillbox::ListsData data;
+    data.posts = {{server.url(u"/grown"_s), 1000},
+                  {u"http://127.0.0.1:1/refused"_s, 5},
+                  {server.url(u"/same"_s), 1000},
+                  {server.url(u"/unmeasured"_s), std::nullopt}};
+    QVERIFY(quillbox::saveLists(folders.dataFolder(), data).isEmpty());
+    const Run run = runCheck({u"--json-lines"_s, u"-q"_s, u"--data-dir"_s, folders.dataFolder()});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.endsWith(u'\n'));
+    const QStringList lines = run.out.trimmed().split(u'\n');
+    QCOMPARE(lines.size(), 4);
+    const QStringList expected{u"new replies"_s, u"failed"_s, u"unchanged"_s, u"no size"_s};
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(lines[i].toUtf8(), &error);
+        QVERIFY2(error.error == QJsonParseError::NoError && doc.isObject(), qPrintable(lines[i]));
+        QCOMPARE(doc.object().value(u"address"_s).toString(), data.posts[i].address);
+        QCOMPARE(doc.object().value(u"result"_s).toString(), expected[i]);
+    }
+    // --json stays one array, with the same objects.
+    const Run array = runCheck({u"--json"_s, u"-q"_s, u"--data-dir"_s, folders.dataFolder()});
+    QJsonParseError error;
+    const QJsonArray rows = QJsonDocument::fromJson(array.out.toUtf8(), &error).array();
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(array.out));
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.at(2).toObject().value(u"result"_s).toString(), u"unchanged"_s);
+}
+
+void TestQuillboxCheck::drippingPageFailsAtTheTimeout() {
+    // A byte every 100 ms never leaves the server silent for long, so only the deadline ends it.
+    ScriptedHttpServer server;
+    QVERIFY(server.listenLocal());
+    ScriptedHttpServer::Script drip{{{"HTTP/1.1 200 OK\r\nContent-Length: 90000\r\n\r\n"}}};
+    for (int i = 0; i < 3000; ++i)
+        drip.steps.append({"x", 100});
+    server.setScript("/drip", drip);
+    server.setScript("/grown", ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
+    quillbox::test::TestFolders folders;
+    quillbox::ListsData data;
+    data.posts = {{server.url(u"/drip"_s), 10}, {server.url(u"/grown"_s), 10}};
+    QVERIFY(quillbox::saveLists(folders.dataFolder(), data).isEmpty());
+    const Run run = runCheck({u"--timeout"_s, u"1"_s, u"--data-dir"_s, folders.dataFolder()});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, server.url(u"/grown"_s) + u'\n');
+    QVERIFY2(run.err.contains(server.url(u"/drip"_s) +
+                              u": The web server had not sent the whole page after 1 second, "
+                              "the deadline for one page; the request was given up.\n"_s),
+             qPrintable(run.err));
+}
+
+namespace {
+
+struct DamagedLists {
+    QByteArray posts;
+    QByteArray sizes;
+    QString damagedFile; // the file named on standard error
+};
+
+// Two watched threads on the server, the first grown; the forums file holds a password that is
+// not UTF-8, which nothing may rewrite.
+DamagedLists damagedLists(const QString& kind, const ScriptedHttpServer& server) {
+    const QByteArray grown = server.url(u"/grown"_s).toUtf8();
+    const QByteArray same = server.url(u"/same"_s).toUtf8();
+    DamagedLists lists{grown + "\r\n\r\n" + same + "\r\n\r\n", "1000\r\n\r\n1000\r\n\r\n",
+                       QString()};
+    if (kind == u"posts not text") {
+        lists.posts += "http://caf\xe9.example/t\r\n\r\n";
+        lists.sizes += "-1\r\n\r\n";
+        lists.damagedFile = u"posts.txt"_s;
+    } else if (kind == u"sizes not text") {
+        lists.sizes += "\xff\r\n\r\n";
+        lists.damagedFile = u"sizes.txt"_s;
+    } else if (kind == u"more sizes than posts") {
+        lists.sizes += "5\r\n\r\n6\r\n\r\n7\r\n\r\n";
+        lists.damagedFile = u"sizes.txt"_s;
+    } else if (kind == u"junk in a size") {
+        lists.sizes = "1000\r\n\r\n1000x\r\n\r\n";
+        lists.damagedFile = u"sizes.txt"_s;
+    } else if (kind == u"NUL in a size") {
+        lists.sizes = QByteArray("1000\r\n\r\n7\0abc\r\n\r\n", 17);
+        lists.damagedFile = u"sizes.txt"_s;
+    }
+    return lists;
+}
+
+// Every file of the folder with its bytes.
+QMap<QString, QByteArray> folderContents(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, quillbox::test::readBytes(dir.filePath(name)));
+    return files;
+}
+
+} // namespace
+
+void TestQuillboxCheck::damagedListIsReportedAndNothingWritten_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"posts not text", "sizes not text", "more sizes than posts",
+                             "junk in a size", "NUL in a size"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestQuillboxCheck::damagedListIsReportedAndNothingWritten() {
+    QFETCH(QString, kind);
+    ScriptedHttpServer server;
+    QVERIFY(server.listenLocal());
+    server.setScript("/grown", ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
+    server.setScript("/same", ScriptedHttpServer::whole(ScriptedHttpServer::reply(1000)));
+    quillbox::test::TestFolders folders;
+    const DamagedLists lists = damagedLists(kind, server);
+    QVERIFY(quillbox::test::writeBytes(folders.path(u"posts.txt"_s), lists.posts));
+    QVERIFY(quillbox::test::writeBytes(folders.path(u"sizes.txt"_s), lists.sizes));
+    QVERIFY(quillbox::test::writeBytes(folders.path(u"posts2.txt"_s), "f|me|pa\xffss\r\n\r\n"));
+    const auto before = folderContents(folders.dataFolder());
+
+    const Run run = runCheck({u"--data-dir"_s, folders.dataFolder()});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(folders.path(lists.damagedFile) + u"\" is damaged"_s),
+             qPrintable(run.err));
+    // The check itself ran.
+    QVERIFY2(run.out.startsWith(server.url(u"/grown"_s) + u'\n'), qPrintable(run.out));
+    QCOMPARE(folderContents(folders.dataFolder()), before);
+}
+
+void TestQuillboxCheck::markReadRewritesOnlySizesAndKeepsADamagedOne_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"whole", "posts not text", "sizes not text", "more sizes than posts",
+                             "junk in a size", "NUL in a size"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestQuillboxCheck::markReadRewritesOnlySizesAndKeepsADamagedOne() {
+    QFETCH(QString, kind);
+    ScriptedHttpServer server;
+    QVERIFY(server.listenLocal());
+    server.setScript("/grown", ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
+    server.setScript("/same", ScriptedHttpServer::whole(ScriptedHttpServer::reply(1000)));
+    quillbox::test::TestFolders folders;
+    const DamagedLists lists = damagedLists(kind, server);
+    const QByteArray forums = "f|me|pa\xffss\r\n\r\n";
+    QVERIFY(quillbox::test::writeBytes(folders.path(u"posts.txt"_s), lists.posts));
+    QVERIFY(quillbox::test::writeBytes(folders.path(u"sizes.txt"_s), lists.sizes));
+    QVERIFY(quillbox::test::writeBytes(folders.path(u"posts2.txt"_s), forums));
+
+    const Run run = runCheck({u"--mark-read"_s, u"--data-dir"_s, folders.dataFolder()});
+    QCOMPARE(run.exitCode, kind == u"whole" ? 0 : 1);
+    QVERIFY2(run.err.contains(u"marked as read: "_s), qPrintable(run.err));
+    auto expected = folderContents(folders.dataFolder());
+    QCOMPARE(expected.value(u"posts.txt"_s), lists.posts);
+    QCOMPARE(expected.value(u"posts2.txt"_s), forums);
+    QVERIFY(!expected.contains(u"posts2.txt.damaged"_s));
+    QVERIFY(!expected.contains(u"posts.txt.damaged"_s));
+    // One line a post, the grown one renewed.
+    QVERIFY2(expected.value(u"sizes.txt"_s).startsWith("2000\r\n\r\n"),
+             expected.value(u"sizes.txt"_s).constData());
+    QCOMPARE(expected.value(u"sizes.txt.damaged"_s),
+             lists.damagedFile == u"sizes.txt" ? lists.sizes : QByteArray());
+}
+
+void TestQuillboxCheck::markReadWritesNothingWhenADamagedCopyCannotBeKept() {
+    ScriptedHttpServer server;
+    QVERIFY(server.listenLocal());
+    server.setScript("/grown", ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
+    server.setScript("/same", ScriptedHttpServer::whole(ScriptedHttpServer::reply(1000)));
+    quillbox::test::TestFolders folders;
+    const DamagedLists lists = damagedLists(u"more sizes than posts"_s, server);
+    QVERIFY(quillbox::test::writeBytes(folders.path(u"posts.txt"_s), lists.posts));
+    QVERIFY(quillbox::test::writeBytes(folders.path(u"sizes.txt"_s), lists.sizes));
+    // A folder where the copy would go: it cannot be replaced by a file.
+    QVERIFY(QDir(folders.dataFolder()).mkpath(u"sizes.txt.damaged/x"_s));
+    const Run run = runCheck({u"--mark-read"_s, u"--data-dir"_s, folders.dataFolder()});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(u"could not be kept, so it was not written"_s), qPrintable(run.err));
+    QVERIFY(!run.err.contains(u"marked as read"_s));
+    QCOMPARE(quillbox::test::readBytes(folders.path(u"sizes.txt"_s)), lists.sizes);
+}
+
+void TestQuillboxCheck::passwordsInAddressesAreNeverPrinted() {
+    ScriptedHttpServer server;
+    QVERIFY(server.listenLocal());
+    server.setScript("/grown", ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
+    const QString grown =
+        server.url(u"/grown"_s).replace(u"http://"_s, u"http://alice:s3cr%40t@"_s);
+    const QString refused = u"http://bob:hunter2@127.0.0.1:1/gone"_s;
+    quillbox::test::TestFolders folders;
+    quillbox::ListsData data;
+    data.posts = {{grown, 10}, {refused, 10}};
+    QVERIFY(quillbox::saveLists(folders.dataFolder(), data).isEmpty());
+    for (const QStringList& format :
+         {QStringList{}, QStringList{u"--json"_s}, QStringList{u"--json-lines"_s}}) {
+        const Run run = runCheck(format + QStringList{u"--data-dir"_s, folders.dataFolder()});
+        QCOMPARE(run.exitCode, 1);
+        for (const QString& output : {run.out, run.err}) {
+            QVERIFY2(!output.contains(u"s3cr"_s) && !output.contains(u"hunter2"_s),
+                     qPrintable(output));
+        }
+        QVERIFY2(run.out.contains(u"http://alice:***@127.0.0.1:"_s), qPrintable(run.out));
+        QVERIFY2(run.err.contains(u"http://bob:***@127.0.0.1:1/gone: "_s), qPrintable(run.err));
+    }
+    // The credentials were never sent either.
+    QVERIFY(!server.requests().first().contains("alice"));
 }
 
 QTEST_GUILESS_MAIN(TestQuillboxCheck)
