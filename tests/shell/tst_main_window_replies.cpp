@@ -40,6 +40,7 @@ private slots:
     void cleanup() { MainWindowFixture::cleanup(); }
     void backgroundResultsShowInTheListsAndCanBeMarkedRead();
     void settingsDialogSetsTheScheduleAndTheCookies();
+    void maskedRowsOpenTheAddressAsStored();
 };
 
 void TestMainWindowReplies::backgroundResultsShowInTheListsAndCanBeMarkedRead() {
@@ -149,6 +150,33 @@ void TestMainWindowReplies::settingsDialogSetsTheScheduleAndTheCookies() {
     QCOMPARE(program->settings().get(keys::replyCheckMinutes), u"360"_s);
     QVERIFY(cookies.isEnabled());
     QVERIFY(program->settings().get(keys::checkAsLoggedIn));
+}
+
+void TestMainWindowReplies::maskedRowsOpenTheAddressAsStored() {
+    auto* page = new RecordingBrowserPage;
+    open(page);
+    const QString thread = u"http://ann:s3cret@forum.example/t/1"_s;
+    const QString forum = u"https://bob:pw@forum.example/"_s;
+    program->lists().setLists({{{thread, 100}}, {{forum, u"|"_s}}});
+    program->lists().addNewReply(thread, program->lists().postId(0));
+    auto doubleClick = [this](const char* name) {
+        auto* list = control<QListView>(window.get(), name);
+        const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    };
+    doubleClick("lstPosts2");
+    QCOMPARE(page->navigations.last(), forum);
+    QCOMPARE(window->panelText(2), u"https://bob:***@forum.example/"_s);
+    control<QTabBar>(window.get(), "TabStrip2")->setCurrentIndex(1);
+    control<QTabBar>(window.get(), "TabStrip1")->setCurrentIndex(0);
+    doubleClick("lstPosts");
+    QCOMPARE(page->navigations.last(), thread);
+    control<QTabBar>(window.get(), "TabStrip1")->setCurrentIndex(1);
+    page->navigations.clear();
+    doubleClick("lstNew");
+    QCOMPARE(page->navigations, QStringList{thread});
+    QCOMPARE(window->panelText(2), u"http://ann:***@forum.example/t/1"_s);
 }
 
 QTEST_MAIN(TestMainWindowReplies)

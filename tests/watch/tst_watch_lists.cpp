@@ -18,6 +18,8 @@ private slots:
     void invalidRowsChangeNothing();
     void idsFollowTheirPostsAndAreNeverReused();
     void forumsKeepTheirLogins();
+    void rowsShowPasswordsMaskedAndKeepTheAddress_data();
+    void rowsShowPasswordsMaskedAndKeepTheAddress();
 
     void watchingANewPageRecordsItsSize();
     void watchingAWatchedPageRenewsItsSizeOnly();
@@ -249,6 +251,41 @@ void TestWatchLists::sizeOfARemovedPostIsRecordedNowhere() {
     QCOMPARE(rig.lists.postCount(), 2);
     QCOMPARE(rig.lists.posts()[0].size, std::nullopt);
     QCOMPARE(rig.lists.posts()[1].size, std::nullopt);
+}
+
+void TestWatchLists::rowsShowPasswordsMaskedAndKeepTheAddress_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("password") << u"http://ann:s3cret@forum.example/t?id=1"_s
+                              << u"http://ann:***@forum.example/t?id=1"_s;
+    QTest::newRow("at sign in the password")
+        << u"https://ann:p@ss@forum.example/"_s << u"https://ann:***@forum.example/"_s;
+    QTest::newRow("user name alone")
+        << u"http://ann@forum.example/"_s << u"http://ann@forum.example/"_s;
+    QTest::newRow("line break") << u"http://forum.example/a\nb"_s
+                                << u"http://forum.example/a%0Ab"_s;
+    QTest::newRow("plain") << u"http://forum.example/t"_s << u"http://forum.example/t"_s;
+}
+
+void TestWatchLists::rowsShowPasswordsMaskedAndKeepTheAddress() {
+    QFETCH(QString, address);
+    QFETCH(QString, shown);
+    WatchLists lists;
+    lists.setLists({{{address, 100}}, {{address, u"me|pw"_s}}});
+    lists.addNewReply(address, lists.postId(0));
+    const QList<QPair<const QAbstractItemModel*, int>> models{
+        {&lists.threadModel(), quillbox::ThreadModel::AddressRole},
+        {&lists.forumModel(), quillbox::ForumModel::AddressRole},
+        {&lists.newRepliesModel(), quillbox::NewRepliesModel::AddressRole}};
+    for (const auto& [model, role] : models) {
+        const QModelIndex row = model->index(0, 0);
+        QCOMPARE(row.data().toString(), shown);
+        QCOMPARE(row.data(role).toString(), address);
+    }
+    // What is saved is the address as given.
+    QCOMPARE(lists.lists().posts.at(0).address, address);
+    QCOMPARE(lists.lists().forums.at(0).address, address);
+    QCOMPARE(lists.newReplies(), QStringList{address});
 }
 
 QTEST_GUILESS_MAIN(TestWatchLists)
