@@ -26,6 +26,7 @@ private slots:
     void failureIsReportedAsAValue_data();
     void failureIsReportedAsAValue();
     void refusedConnectionIsReported();
+    void failureIsLoggedWithoutThePassword();
     void unknownHostIsReported();
     void unsafeAddressIsRefusedBeforeConnecting();
     void restartAbandonsTheFetchInFlight();
@@ -312,6 +313,34 @@ void TestPageFetcher::refusedConnectionIsReported() {
     QCOMPARE(h.completed.size(), 0);
     QCOMPARE(h.boxes().texts(),
              QStringList{u"Error occurred.\r\nError #: 0\r\nConnection refused"_s});
+}
+
+namespace {
+QStringList logged;
+void keepMessage(QtMsgType, const QMessageLogContext& context, const QString& text) {
+    logged << QString::fromLatin1(context.category) + u' ' + text;
+}
+} // namespace
+
+// A failure goes to the watch log, warnings on by default, with no password in it.
+void TestPageFetcher::failureIsLoggedWithoutThePassword() {
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    FetcherHarness h;
+    h.fetcher.start(u"http://alice:s3cret@127.0.0.1:%1/t"_s.arg(port));
+    const bool ended = h.waitForEnd();
+    qInstallMessageHandler(previous);
+    QVERIFY(ended);
+    QCOMPARE(logged.size(), 1);
+    QVERIFY2(logged[0].startsWith(u"quillbox.watch fetch failed:"_s), qPrintable(logged[0]));
+    QVERIFY(logged[0].contains(u"alice"_s));
+    QVERIFY(!logged[0].contains(u"s3cret"_s));
 }
 
 void TestPageFetcher::unknownHostIsReported() {
