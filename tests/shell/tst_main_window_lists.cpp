@@ -15,10 +15,12 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWebEngineView>
 
@@ -41,6 +43,8 @@ private slots:
     void addCurrentUrlAddsAForumWithALogin();
     void forumClickFillsAndStoresTheLogin();
     void doubleClicksNavigate();
+    void copyAddressGoesToTheClipboardUnmasked_data();
+    void copyAddressGoesToTheClipboardUnmasked();
 
 private:
     void openPage(const QString& url);
@@ -380,6 +384,37 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     TestMainWindowLists t;
     return QTest::qExec(&t, argc, argv);
+}
+
+void TestMainWindowLists::copyAddressGoesToTheClipboardUnmasked_data() {
+    QTest::addColumn<QByteArray>("list");
+    QTest::newRow("watched posts") << QByteArray("lstPosts");
+    QTest::newRow("forums") << QByteArray("lstPosts2");
+}
+
+// The window shows a password in an address masked; the copy is the address itself, and it
+// goes through the program's clipboard as every other copy does.
+void TestMainWindowLists::copyAddressGoesToTheClipboardUnmasked() {
+    QFETCH(QByteArray, list);
+    const QString address = u"http://me:secret@forum.example/t?id=1"_s;
+    program->lists().setLists({{{address, 10}}, {{address, u"me|pw"_s}}});
+    auto* view = control<QListView>(window.get(), list.constData());
+    bool chosen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == u"Copy Address"_s) {
+                action->trigger();
+                chosen = true;
+            }
+        }
+        menu->close();
+    });
+    emit view->customContextMenuRequested(view->visualRect(view->model()->index(0, 0)).center());
+    QVERIFY(chosen);
+    QCOMPARE(clipboard.texts, QStringList{address});
 }
 
 #include "tst_main_window_lists.moc"
