@@ -50,6 +50,7 @@ private slots:
     void partsFollowTheirSettings();
     void forumCookiesAreKeptForTheCompanionWhileCheckingAsLoggedIn();
     void cookieFileThatCannotBeWrittenIsReportedOnce();
+    void queueRunNamesItsForumsWithoutTheirPasswords();
 
 private:
     Program& start();
@@ -413,6 +414,27 @@ void TestProgram::cookieFileThatCannotBeWrittenIsReportedOnce() {
     QTest::qWait(CookieFileKeeper::kCoalesceMs + 200);
     QCOMPARE(messages.entries.size(), 1);
     QVERIFY(program->cookies().isEnabled());
+}
+
+void TestProgram::queueRunNamesItsForumsWithoutTheirPasswords() {
+    QVERIFY(writeBytes(folders->path(u"posts2.txt"_s),
+                       "ftp://me:secret@files.example/up|me|pw\r\n\r\n"
+                       "http://www.forum.example/board|ann|pw\r\n\r\n"));
+    start();
+    program->lists().forumModel().setPostingPage(1, u"http://www.forum.example/post"_s);
+    QVERIFY(!program->postToForums({}, u"S"_s, u"M"_s));
+    // A row that is gone since it was selected is passed over; the first forum, with no posting
+    // page, is skipped with a note that names it.
+    QVERIFY(program->postToForums({0, 1, 7}, u"S"_s, u"M"_s));
+    PostQueue& queue = program->postQueue();
+    QCOMPARE(queue.count(), 2);
+    QCOMPARE(queue.position(), 2);
+    QVERIFY2(queue.skipNote().contains(u"files.example"_s), qPrintable(queue.skipNote()));
+    QVERIFY2(!queue.skipNote().contains(u"secret"_s), qPrintable(queue.skipNote()));
+    QCOMPARE(queue.currentForum().name, u"forum.example"_s);
+    // A second run waits for this one.
+    QVERIFY(!program->postToForums({1}, u"S"_s, u"M"_s));
+    queue.stop();
 }
 
 QTEST_GUILESS_MAIN(TestProgram)
