@@ -1,10 +1,15 @@
 #include "fetcher_harness.h"
 #include "support/scripted_http_server.h"
+#include "watch/forum_model.h"
 #include "watch/post_measurer.h"
 #include "watch/watch_lists.h"
 
+#include <QSignalSpy>
+
 using namespace Qt::StringLiterals;
 
+using quillbox::Forum;
+using quillbox::ForumModel;
 using quillbox::PostMeasurer;
 using quillbox::WatchLists;
 using quillbox::test::ScriptedHttpServer;
@@ -20,6 +25,7 @@ private slots:
     void forumsKeepTheirLogins();
     void rowsShowPasswordsMaskedAndKeepTheAddress_data();
     void rowsShowPasswordsMaskedAndKeepTheAddress();
+    void aNamedForumShowsItsNameAndTheAddressInItsTooltip();
 
     void watchingANewPageRecordsItsSize();
     void watchingAWatchedPageRenewsItsSizeOnly();
@@ -265,6 +271,37 @@ void TestWatchLists::rowsShowPasswordsMaskedAndKeepTheAddress_data() {
     QTest::newRow("line break") << u"http://forum.example/a\nb"_s
                                 << u"http://forum.example/a%0Ab"_s;
     QTest::newRow("plain") << u"http://forum.example/t"_s << u"http://forum.example/t"_s;
+}
+
+void TestWatchLists::aNamedForumShowsItsNameAndTheAddressInItsTooltip() {
+    WatchLists lists;
+    const QString address = u"https://me:secret@garden.example.org/forum/"_s;
+    lists.setLists({{}, {{address, u"me|pw"_s}}});
+    ForumModel& forums = lists.forumModel();
+    QSignalSpy changed(&forums, &QAbstractItemModel::dataChanged);
+    const QModelIndex row = forums.index(0);
+    // Without a name the row shows the address, its password masked, in the row and tooltip.
+    QVERIFY(!row.data().toString().contains(u"secret"_s));
+    QCOMPARE(row.data(Qt::ToolTipRole), row.data());
+    QVERIFY(forums.flags(row) & Qt::ItemIsEditable);
+    // Renamed in the row: one line, blanks as the user meant them.
+    QVERIFY(forums.setData(row, u"  Garden\n Friends  "_s));
+    QCOMPARE(row.data().toString(), u"Garden Friends"_s);
+    QCOMPARE(row.data(Qt::EditRole).toString(), u"Garden Friends"_s);
+    QVERIFY(!row.data(Qt::ToolTipRole).toString().contains(u"secret"_s));
+    QVERIFY(row.data(Qt::ToolTipRole).toString().contains(u"garden.example.org/forum/"_s));
+    QCOMPARE(row.data(ForumModel::AddressRole).toString(), address);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(changed.at(0).at(2).value<QList<int>>().contains(Qt::DisplayRole));
+    // A blank name gives the row its address back; a removed and restored row keeps its name.
+    QVERIFY(forums.setName(0, u"   "_s));
+    QCOMPARE(row.data().toString(), row.data(Qt::ToolTipRole).toString());
+    forums.setName(0, u"Garden"_s);
+    const Forum forum = lists.forums().at(0);
+    QVERIFY(lists.removeForum(0));
+    forums.insert(0, forum, {}, {}, u"Garden"_s);
+    QCOMPARE(forums.shownName(0), u"Garden"_s);
+    QCOMPARE(forums.shownName(5), QString());
 }
 
 void TestWatchLists::rowsShowPasswordsMaskedAndKeepTheAddress() {
