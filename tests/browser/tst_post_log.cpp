@@ -302,13 +302,12 @@ void TestPostLog::logHoldsNoPasswordAndIsTheOwnersAlone() {
     PostRecord old = makeRecord(u"http://dave:hunter2@old.example"_s, postResult::watched(), 1);
     old.thread = u"http://dave:hunter2@old.example/t/1"_s;
     QVERIFY(writeBytes(logPath(folders), serializePostRecord(old)));
-    QVERIFY(QFile::setPermissions(logPath(folders), QFileDevice::ReadOwner |
-                                                        QFileDevice::WriteOwner |
-                                                        QFileDevice::ReadGroup |
-                                                        QFileDevice::ReadOther));
+    QVERIFY(QFile::setPermissions(logPath(folders),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ReadGroup | QFileDevice::ReadOther));
 
-    PostRecord record = makeRecord(u"http://carol:topsecret@forum.example"_s,
-                                   postResult::watched(), 2, {}, u"http://carol:topsecret@forum.example/t/9"_s);
+    PostRecord record = makeRecord(u"http://carol:topsecret@forum.example"_s, postResult::watched(),
+                                   2, {}, u"http://carol:topsecret@forum.example/t/9"_s);
     QVERIFY(appendPostRecord(folders.dataFolder(), record).ok);
     const QByteArray bytes = readBytes(logPath(folders));
     QVERIFY(!bytes.mid(serializePostRecord(old).size()).contains("topsecret"));
@@ -319,7 +318,8 @@ void TestPostLog::logHoldsNoPasswordAndIsTheOwnersAlone() {
     QCOMPARE(read.records.size(), 2);
     QCOMPARE(read.records.at(1).forum, u"http://carol@forum.example"_s);
     QCOMPARE(read.records.at(1).postingPage, u"http://carol@forum.example/post"_s);
-    QCOMPARE(read.records.at(1).thread, std::optional<QString>(u"http://carol@forum.example/t/9"_s));
+    QCOMPARE(read.records.at(1).thread,
+             std::optional<QString>(u"http://carol@forum.example/t/9"_s));
 
     // The history shows the older line's password masked, wherever it shows an address.
     PostLogModel model;
