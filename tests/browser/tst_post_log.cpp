@@ -46,6 +46,7 @@ private slots:
     void modelGroupsRunsNewestFirst();
     void modelFilterKeepsRunsWithMatchingPosts();
     void modelOpensThreadElsePostingPage();
+    void logHoldsNoPasswordAndIsTheOwnersAlone();
 };
 
 void TestPostLog::recordComesBackAsWritten_data() {
@@ -293,6 +294,47 @@ void TestPostLog::modelOpensThreadElsePostingPage() {
     QCOMPARE(model.openAddress(model.index(1, 3, run)), u"b/t/1"_s);
     QVERIFY(!model.index(2, 0, run).isValid());
     QVERIFY(!model.index(0, 0, model.index(0, 0, run)).isValid());
+}
+
+void TestPostLog::logHoldsNoPasswordAndIsTheOwnersAlone() {
+    TestFolders folders;
+    // A line of an earlier version, password and all, in a log others could read.
+    PostRecord old = makeRecord(u"http://dave:hunter2@old.example"_s, postResult::watched(), 1);
+    old.thread = u"http://dave:hunter2@old.example/t/1"_s;
+    QVERIFY(writeBytes(logPath(folders), serializePostRecord(old)));
+    QVERIFY(QFile::setPermissions(logPath(folders),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    PostRecord record = makeRecord(u"http://carol:topsecret@forum.example"_s, postResult::watched(),
+                                   2, {}, u"http://carol:topsecret@forum.example/t/9"_s);
+    QVERIFY(appendPostRecord(folders.dataFolder(), record).ok);
+    const QByteArray bytes = readBytes(logPath(folders));
+    QVERIFY(!bytes.mid(serializePostRecord(old).size()).contains("topsecret"));
+    QCOMPARE(QFile::permissions(logPath(folders)) &
+                 (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+             QFileDevice::Permissions());
+    const PostLogRead read = readPostLog(folders.dataFolder());
+    QCOMPARE(read.records.size(), 2);
+    QCOMPARE(read.records.at(1).forum, u"http://carol@forum.example"_s);
+    QCOMPARE(read.records.at(1).postingPage, u"http://carol@forum.example/post"_s);
+    QCOMPARE(read.records.at(1).thread,
+             std::optional<QString>(u"http://carol@forum.example/t/9"_s));
+
+    // The history shows the older line's password masked, wherever it shows an address.
+    PostLogModel model;
+    model.setRecords(read.records);
+    QStringList shown;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < PostLogModel::ColumnCount; ++column) {
+            const QModelIndex index = model.index(row, column);
+            shown << index.data().toString() << index.data(Qt::ToolTipRole).toString();
+        }
+    }
+    QVERIFY2(!shown.join(u' ').contains(u"hunter2"_s), qPrintable(shown.join(u' ')));
+    QVERIFY(shown.contains(u"http://dave:***@old.example"_s));
+    model.setFilter(u"hunter2"_s);
+    QCOMPARE(model.rowCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPostLog)

@@ -11,6 +11,8 @@ class TestShownAddress : public QObject {
 private slots:
     void passwordIsMasked_data();
     void passwordIsMasked();
+    void passwordIsLeftOut_data();
+    void passwordIsLeftOut();
     void boxesShowTheMaskedAddress();
 };
 
@@ -47,6 +49,25 @@ void TestShownAddress::passwordIsMasked() {
     QFETCH(QString, address);
     QFETCH(QString, shown);
     QCOMPARE(quillbox::shownAddress(address), shown);
+}
+
+void TestShownAddress::passwordIsLeftOut_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("user and password")
+        << u"http://carol:topsecret@forum.example/t/1"_s << u"http://carol@forum.example/t/1"_s;
+    QTest::newRow("password holding @ and :")
+        << u"http://alice:p@ss:w@forum.example:81/"_s << u"http://alice@forum.example:81/"_s;
+    QTest::newRow("no user name") << u"http://:secret@h/"_s << u"http://@h/"_s;
+    QTest::newRow("user name alone") << u"http://alice@h/"_s << u"http://alice@h/"_s;
+    QTest::newRow("@ and : in the path") << u"http://h/a:b@c"_s << u"http://h/a:b@c"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestShownAddress::passwordIsLeftOut() {
+    QFETCH(QString, address);
+    QFETCH(QString, stored);
+    QCOMPARE(quillbox::addressWithoutPassword(address), stored);
 }
 
 void TestShownAddress::boxesShowTheMaskedAddress() {
