@@ -22,9 +22,8 @@ using namespace quillbox;
 
 namespace {
 
-// Takes a row's decision in the test's data folder; returns what stands for %1 in the lines
-// expected (the port of a server it started).
-using Decision = std::function<QString(const QString& folder)>;
+// Takes a row's decision, in the test's data folder.
+using Decision = std::function<void(const QString& folder)>;
 
 struct Rig {
     test::RecordingMessages messages;
@@ -32,15 +31,6 @@ struct Rig {
     WatchLists lists;
     ReplyCheck manual{lists, messages, clock};
     BackgroundCheck background{lists, manual, clock};
-
-    // Checks one thread at `address`, with a password written into it, recorded at 1000 bytes.
-    void check(const QString& address) {
-        lists.setPostSize(
-            lists.appendPost(address.sliced(0, 7) + u"alice:s3cret@"_s + address.sliced(7)), 1000);
-        QSignalSpy finished(&manual, &ReplyCheck::finished);
-        manual.start();
-        QVERIFY(finished.wait(30000));
-    }
 };
 
 } // namespace
@@ -65,7 +55,6 @@ void TestDecisionLog::decisionIsLoggedWhenAskedFor_data() {
         SingleInstance second;
         first.tryLock(folder);
         second.tryLock(folder);
-        return QString();
     };
     QTest::newRow("lock refused") << u"quillbox.instance.info=true"_s << refuseLock
                                   << QStringList{u"instance data folder locked for this program"_s,
@@ -75,7 +64,6 @@ void TestDecisionLog::decisionIsLoggedWhenAskedFor_data() {
         << u"quillbox.lists.info=true"_s << Decision([](const QString& folder) {
                test::writeBytes(dataFilePath(folder, u"posts.txt"_s), "http://a/\xff\r\n");
                loadLists(folder);
-               return QString();
            })
         << QStringList{u"store damaged file"_s,
                        u"lists damaged: …posts.txt - …kept as …posts.txt.damaged"_s,
@@ -85,7 +73,6 @@ void TestDecisionLog::decisionIsLoggedWhenAskedFor_data() {
                test::writeBytes(cookieFilePath(folder),
                                 "s3cret=k; expires=Wed, 01 Jan 2048 00:00:00 GMT\ns3cret=k\n");
                readCookieFile(cookieFilePath(folder), QDateTime::currentDateTimeUtc());
-               return QString();
            })
         << QStringList{u"cookies read 1 cookies from …- passed over 1"_s};
     // Never the subject or the message of a post.
@@ -97,7 +84,6 @@ void TestDecisionLog::decisionIsLoggedWhenAskedFor_data() {
                             {u"http://two.example/"_s, u"Two"_s, {}, u"http://two.example/p"_s}},
                            u"s3cret subject"_s, u"s3cret message"_s);
                queue.skip();
-               return QString();
            })
         << QStringList{u"queue run started: 2 forums"_s,
                        u"forum 1 of 2 (http://alice:***@one.example/) skipped (no posting page)"_s,
@@ -108,7 +94,6 @@ void TestDecisionLog::decisionIsLoggedWhenAskedFor_data() {
                Rig rig;
                rig.background.setIntervalMinutes(90);
                rig.background.setIntervalMinutes(0);
-               return QString();
            })
         << QStringList{u"the interval was set (every 90 minutes, next at 2024-03-01T10:30:00Z)"_s,
                        u"schedule checks were switched off"_s};
@@ -118,7 +103,6 @@ void TestDecisionLog::decisionIsLoggedWhenAskedFor_data() {
                Rig rig;
                rig.background.poll();
                rig.background.poll();
-               return QString();
            })
         << QStringList{u"background not run: checks are off"_s};
     // A thread's result names its address, password masked, and why.
@@ -128,14 +112,18 @@ void TestDecisionLog::decisionIsLoggedWhenAskedFor_data() {
                server.listenLocal();
                server.setScript(
                    "/t", test::ScriptedHttpServer::whole(test::ScriptedHttpServer::reply(2000)));
-               Rig().check(server.url(u"/t"_s));
-               return QString::number(QUrl(server.url()).port());
+               Rig rig;
+               rig.lists.setPostSize(
+                   rig.lists.appendPost(server.url(u"/t"_s).replace(u"//"_s, u"//alice:s3cret@"_s)),
+                   1000);
+               QSignalSpy finished(&rig.manual, &ReplyCheck::finished);
+               rig.manual.start();
+               QVERIFY(finished.wait(30000));
            })
-        << QStringList{
-               u"check the window's check started"_s, u"check check started: 1 threads"_s,
-               u"new replies: http://alice:***@127.0.0.1:%1/t - 2000 bytes, recorded 1000"_s,
-               u"check check finished: 1 with new replies"_s,
-               u"the window's check finished: 1 new replies listed, 0 threads failed"_s};
+        << QStringList{u"check the window's check started"_s, u"check check started: 1 threads"_s,
+                       u"new replies: http://alice:***@127.0.0.1:…/t - 2000 bytes, recorded 1000"_s,
+                       u"check check finished: 1 with new replies"_s,
+                       u"the window's check finished: 1 new replies listed, 0 threads failed"_s};
 }
 
 // Each part tells what it decided in its own category, at info, and only when asked: with no
@@ -147,16 +135,15 @@ void TestDecisionLog::decisionIsLoggedWhenAskedFor() {
     QFETCH(QStringList, expected);
     test::TestFolders folders;
     QStringList lines;
-    QString arg;
     {
         const test::LogCatcher log(rules);
-        arg = decide(folders.dataFolder());
+        decide(folders.dataFolder());
         lines = test::LogCatcher::lines();
     }
     const QString all = lines.join(u'\n');
     QCOMPARE(lines.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i) {
-        QStringList parts = QString(expected[i]).replace(u"%1"_s, arg).split(u'…');
+        QStringList parts = expected[i].split(u'…');
         for (QString& part : parts)
             part = QRegularExpression::escape(part);
         QVERIFY2(QRegularExpression(parts.join(u".*"_s)).match(lines[i]).hasMatch(),
