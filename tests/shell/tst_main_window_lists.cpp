@@ -4,6 +4,7 @@
 #include "shell/ui/main_window.h"
 #include "store/settings_store.h"
 #include "support/main_window_fixture.h"
+#include "support/program_probe.h"
 #include "support/recording_clipboard.h"
 #include "support/recording_messages.h"
 #include "support/scripted_http_server.h"
@@ -104,15 +105,15 @@ void TestMainWindowLists::watchThisPostMeasuresAndRenews() {
     QTest::mouseClick(control<QToolButton>(window.get(), "cmdAdd"), Qt::LeftButton);
     QCOMPARE(int(rows(window.get(), "lstPosts").size()), 1);
     QCOMPARE(rows(window.get(), "lstPosts").at(0), url);
-    QTRY_COMPARE_WITH_TIMEOUT(program->lists().posts().at(0).size, std::optional<qint64>(1234),
-                              30000);
+    QTRY_COMPARE_WITH_TIMEOUT(probe(*program).lists().posts().at(0).size,
+                              std::optional<qint64>(1234), 30000);
     QCOMPARE(window->panelText(2), u"Response completed"_s);
 
     // Watching it again adds no row and renews the recorded size.
     server->setScript("/thread?id=7", page(5000));
     QTest::mouseClick(control<QToolButton>(window.get(), "cmdAdd"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(program->lists().posts().at(0).size, std::optional<qint64>(5000),
-                              30000);
+    QTRY_COMPARE_WITH_TIMEOUT(probe(*program).lists().posts().at(0).size,
+                              std::optional<qint64>(5000), 30000);
     QCOMPARE(int(rows(window.get(), "lstPosts").size()), 1);
     QVERIFY(messages.entries.isEmpty());
 
@@ -123,7 +124,7 @@ void TestMainWindowLists::watchThisPostMeasuresAndRenews() {
 }
 
 void TestMainWindowLists::removeWatchRemovesTheSelectedPost() {
-    program->lists().setLists({{{u"http://a/"_s, 1}, {u"http://b/"_s, 2}}, {}});
+    probe(*program).lists().setLists({{{u"http://a/"_s, 1}, {u"http://b/"_s, 2}}, {}});
     showPostsView();
     QTest::mouseClick(control<QToolButton>(window.get(), "cmdDel"),
                       Qt::LeftButton); // nothing selected: nothing happens
@@ -132,7 +133,7 @@ void TestMainWindowLists::removeWatchRemovesTheSelectedPost() {
     QCOMPARE(window->panelText(2), u"http://a/"_s);
     QTest::mouseClick(control<QToolButton>(window.get(), "cmdDel"), Qt::LeftButton);
     QCOMPARE(int(rows(window.get(), "lstPosts").size()), 1);
-    QCOMPARE(program->lists().posts(), QList<WatchedPost>({{u"http://b/"_s, 2}}));
+    QCOMPARE(probe(*program).lists().posts(), QList<WatchedPost>({{u"http://b/"_s, 2}}));
     QCOMPARE(control<QListView>(window.get(), "lstPosts")->currentIndex().row(), -1);
     // The neighbour that moved up was not clicked, and the change is on disk already.
     QCOMPARE(window->panelText(2), u"http://a/"_s);
@@ -144,35 +145,26 @@ void TestMainWindowLists::removeWatchRemovesTheSelectedPost() {
     QVERIFY(undo->isVisible());
     QTest::mouseClick(undo, Qt::LeftButton);
     QVERIFY(!undo->isVisible());
-    QCOMPARE(program->lists().posts(),
+    QCOMPARE(probe(*program).lists().posts(),
              QList<WatchedPost>({{u"http://a/"_s, 1}, {u"http://b/"_s, 2}}));
     QTRY_COMPARE(readBytes(folders->path(u"posts.txt"_s)),
                  QByteArray("http://a/\r\n\r\nhttp://b/\r\n\r\n"));
 }
 
 void TestMainWindowLists::removedForumComesBackWithCtrlZ() {
-    program->lists().setLists({{}, {{u"http://one/"_s, u"ann|pw"_s}, {u"http://two/"_s}}});
-    program->lists().forumModel().setFormat(0, u"ubb"_s);
+    probe(*program).lists().setLists({{}, {{u"http://one/"_s, u"ann|pw"_s}, {u"http://two/"_s}}});
+    probe(*program).lists().forumModel().setFormat(0, u"ubb"_s);
     auto* forums = control<QListView>(window.get(), "lstPosts2");
     clickRow(forums, 0);
     QTest::mouseClick(control<QPushButton>(window.get(), "cmdDel2"), Qt::LeftButton);
     QCOMPARE(rows(window.get(), "lstPosts2"), QStringList{u"http://two/"_s});
     forums->setFocus();
     QTest::keyClick(forums, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(program->lists().forums(),
+    QCOMPARE(probe(*program).lists().forums(),
              QList<Forum>({{u"http://one/"_s, u"ann|pw"_s}, {u"http://two/"_s}}));
-    QCOMPARE(program->lists().forumModel().format(0), u"ubb"_s);
-    // Only once: nothing more to undo.
-    QTest::keyClick(forums, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(program->lists().forumCount(), 2);
-
-    // Added again ("Add Current URL") before the Undo: it is not listed twice.
-    clickRow(forums, 0);
-    QTest::mouseClick(control<QPushButton>(window.get(), "cmdDel2"), Qt::LeftButton);
-    program->lists().appendForum(u"http://one/"_s, u"|"_s);
-    forums->setFocus();
-    QTest::keyClick(forums, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(rows(window.get(), "lstPosts2"), QStringList({u"http://two/"_s, u"http://one/"_s}));
+    QCOMPARE(probe(*program).lists().forumModel().format(0), u"ubb"_s);
+    QCOMPARE(window->panelText(1), u"Put back: http://one/"_s);
+    // Once only, and never a row twice: the lists' rule (tst_watch_lists_undo).
 }
 
 void TestMainWindowLists::replyCheckListsPagesGrownByMoreThan500Bytes() {
@@ -184,7 +176,7 @@ void TestMainWindowLists::replyCheckListsPagesGrownByMoreThan500Bytes() {
                                    {server->url(u"/grew500"_s), 1000},
                                    {server->url(u"/shrank"_s), 5000},
                                    {server->url(u"/grew-lots"_s), 1000}};
-    program->lists().setLists({posts, {}});
+    probe(*program).lists().setLists({posts, {}});
     // The Tools menu selects the "New Replies" tab and starts the check.
     control<QAction>(window.get(), "toolsMenuItem2")->trigger();
     QCOMPARE(control<QTabBar>(window.get(), "TabStrip1")->currentIndex(), 1);
@@ -205,7 +197,7 @@ void TestMainWindowLists::replyCheckListsPagesGrownByMoreThan500Bytes() {
     QCOMPARE(int(rows(window.get(), "lstNew").size()), 2);
     QList<WatchedPost> after = posts;
     after[2].size = 10;
-    QCOMPARE(program->lists().posts(), after);
+    QCOMPARE(probe(*program).lists().posts(), after);
     QVERIFY(messages.entries.isEmpty());
 }
 
@@ -214,7 +206,7 @@ void TestMainWindowLists::openingANewReplyMarksItReadEverywhere() {
     server->setScript("/grew-lots", page(90000));
     const QList<WatchedPost> posts{{server->url(u"/grew501"_s), 1000},
                                    {server->url(u"/grew-lots"_s), 1000}};
-    program->lists().setLists({posts, {}});
+    probe(*program).lists().setLists({posts, {}});
     control<QAction>(window.get(), "toolsMenuItem2")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(window->panelText(1), u"finished - 2 new replies found"_s, 30000);
     // Opening one from New Replies marks it read everywhere: its size, the unread mark the
@@ -222,12 +214,13 @@ void TestMainWindowLists::openingANewReplyMarksItReadEverywhere() {
     control<QTabBar>(window.get(), "TabStrip1")->setCurrentIndex(1);
     clickRow(control<QListView>(window.get(), "lstNew"), 0, true);
     QTRY_COMPARE_WITH_TIMEOUT(window->browserPage().currentUrl(), posts[0].address, 30000);
-    QCOMPARE(program->lists().newReplies(), QStringList{posts[1].address});
+    QCOMPARE(probe(*program).lists().newReplies(), QStringList{posts[1].address});
     QCOMPARE(int(rows(window.get(), "lstNew").size()), 1);
-    QVERIFY(program->lists().posts().at(0).size != posts[0].size);
-    const QModelIndex first = program->lists().threadModel().index(0, 0);
+    QVERIFY(probe(*program).lists().posts().at(0).size != posts[0].size);
+    const QModelIndex first = probe(*program).lists().threadModel().index(0, 0);
     QVERIFY(!first.data(ThreadModel::UnreadRole).toBool());
-    QVERIFY(program->lists().threadModel().index(1, 0).data(ThreadModel::UnreadRole).toBool());
+    QVERIFY(
+        probe(*program).lists().threadModel().index(1, 0).data(ThreadModel::UnreadRole).toBool());
 }
 
 void TestMainWindowLists::failedThreadIsReportedAndTheCheckGoesOn() {
@@ -238,11 +231,11 @@ void TestMainWindowLists::failedThreadIsReportedAndTheCheckGoesOn() {
     closed.close();
     server->setScript("/grew", page(2000));
     server->setScript("/grew650", page(750));
-    program->lists().setLists({{{server->url(u"/grew"_s), 100},
-                                {server->url(u"/same"_s), 100},
-                                {refused, 100},
-                                {server->url(u"/grew650"_s), 100}},
-                               {}});
+    probe(*program).lists().setLists({{{server->url(u"/grew"_s), 100},
+                                       {server->url(u"/same"_s), 100},
+                                       {refused, 100},
+                                       {server->url(u"/grew650"_s), 100}},
+                                      {}});
     showPostsView();
     control<QTabBar>(window.get(), "TabStrip1")->setCurrentIndex(1);
     QTest::mouseClick(control<QPushButton>(window.get(), "cmdReplies"), Qt::LeftButton);
@@ -251,7 +244,7 @@ void TestMainWindowLists::failedThreadIsReportedAndTheCheckGoesOn() {
     QTRY_COMPARE_WITH_TIMEOUT(window->panelText(1),
                               u"finished - 2 new replies found, 1 thread could not be checked"_s,
                               30000);
-    QVERIFY(!program->replyCheck().isRunning());
+    QVERIFY(!probe(*program).replyCheck().isRunning());
     QCOMPARE(rows(window.get(), "lstNew"),
              (QStringList{server->url(u"/grew"_s), server->url(u"/grew650"_s)}));
     QCOMPARE(messages.entries.size(), 1);
@@ -276,7 +269,7 @@ void TestMainWindowLists::addressesWithPasswordsAreShownMasked() {
     const QString thread = server->url(u"/topic"_s).replace(u"http://"_s, u"http://ann:s3cret@"_s);
     const QString forum = server->url(u"/board"_s).replace(u"http://"_s, u"http://bob:hunter2@"_s);
     server->setScript("/topic", page(2000));
-    program->lists().setLists({{{thread, 100}}, {{forum, u"|"_s}}});
+    probe(*program).lists().setLists({{{thread, 100}}, {{forum, u"|"_s}}});
     const QString shownThread = u"http://ann:***@"_s + thread.section(u'@', 1);
     const QString shownForum = u"http://bob:***@"_s + forum.section(u'@', 1);
 
@@ -317,13 +310,13 @@ void TestMainWindowLists::addCurrentUrlAddsAForumWithALogin() {
     QVERIFY(control<QLineEdit>(window.get(), "txtUsername")->isEnabled());
     QCOMPARE(control<QLineEdit>(window.get(), "txtUsername")->text(), QString());
     QCOMPARE(control<QLineEdit>(window.get(), "txtPassword")->text(), QString());
-    QCOMPARE(program->lists().forums().at(0).login, u"|"_s);
+    QCOMPARE(probe(*program).lists().forums().at(0).login, u"|"_s);
     // The hints are placeholders: typing replaces them, as it would an empty box.
     QCOMPARE(control<QLineEdit>(window.get(), "txtUsername")->placeholderText(),
              u"Enter Username"_s);
     QVERIFY(!control<QLineEdit>(window.get(), "txtPassword")->placeholderText().isEmpty());
     QTest::keyClicks(control<QLineEdit>(window.get(), "txtUsername"), u"alice"_s);
-    QCOMPARE(program->lists().forums().at(0).login, u"alice|"_s);
+    QCOMPARE(probe(*program).lists().forums().at(0).login, u"alice|"_s);
     control<QLineEdit>(window.get(), "txtUsername")->clear();
     QCOMPARE(window->panelText(2), url);
 
@@ -333,7 +326,7 @@ void TestMainWindowLists::addCurrentUrlAddsAForumWithALogin() {
 
     control<QLineEdit>(window.get(), "txtUsername")->setText(u"me"_s);
     QTest::keyClicks(control<QLineEdit>(window.get(), "txtPassword"), u"s3|cret"_s);
-    QCOMPARE(program->lists().forums().at(0).login, u"me|s3|cret"_s);
+    QCOMPARE(probe(*program).lists().forums().at(0).login, u"me|s3|cret"_s);
     // Written as it changed, before any close.
     QTRY_COMPARE(readBytes(folders->path(u"posts2.txt"_s)), url.toUtf8() + "|me|s3|cret\r\n\r\n");
 
@@ -343,15 +336,15 @@ void TestMainWindowLists::addCurrentUrlAddsAForumWithALogin() {
     QTest::mouseClick(control<QPushButton>(window.get(), "cmdAdd2"), Qt::LeftButton);
     QCOMPARE(control<QLineEdit>(window.get(), "txtUsername")->text(), QString());
     QCOMPARE(control<QLineEdit>(window.get(), "txtPassword")->text(), QString());
-    QCOMPARE(program->lists().forums().at(0).login, u"me|s3|cret"_s);
-    QCOMPARE(program->lists().forums().at(1).login, u"|"_s);
+    QCOMPARE(probe(*program).lists().forums().at(0).login, u"me|s3|cret"_s);
+    QCOMPARE(probe(*program).lists().forums().at(1).login, u"|"_s);
 
     // Its page belongs to the site of the forums before it (all on 127.0.0.1): showing it
     // selected the first of them, so the new forum gets the boxes of a new forum again.
     const QString third = server->url(u"/forum3"_s);
     openPage(third);
     QTest::mouseClick(control<QPushButton>(window.get(), "cmdAdd2"), Qt::LeftButton);
-    QCOMPARE(program->lists().forums().at(2).login, u"|"_s);
+    QCOMPARE(probe(*program).lists().forums().at(2).login, u"|"_s);
 
     // A page of another site selects no forum, so the boxes still read as a new forum's: adding
     // it changes no text, and its login must match them all the same.
@@ -359,7 +352,7 @@ void TestMainWindowLists::addCurrentUrlAddsAForumWithALogin() {
     other.replace(u"127.0.0.1"_s, u"localhost"_s);
     openPage(other);
     QTest::mouseClick(control<QPushButton>(window.get(), "cmdAdd2"), Qt::LeftButton);
-    QCOMPARE(program->lists().forums().at(3).login, u"|"_s);
+    QCOMPARE(probe(*program).lists().forums().at(3).login, u"|"_s);
     window->close();
     QCOMPARE(readBytes(folders->path(u"posts2.txt"_s)),
              url.toUtf8() + "|me|s3|cret\r\n\r\n" + second.toUtf8() + "||\r\n\r\n" +
@@ -367,12 +360,12 @@ void TestMainWindowLists::addCurrentUrlAddsAForumWithALogin() {
 }
 
 void TestMainWindowLists::forumClickFillsAndStoresTheLogin() {
-    program->lists().setLists({{},
-                               {{u"http://one/"_s, u"ann|pw|x"_s},
-                                {u"http://two/"_s, u"|"_s},
-                                {u"http://three/"_s, u"bob|"_s}}});
+    probe(*program).lists().setLists({{},
+                                      {{u"http://one/"_s, u"ann|pw|x"_s},
+                                       {u"http://two/"_s, u"|"_s},
+                                       {u"http://three/"_s, u"bob|"_s}}});
     control<QLineEdit>(window.get(), "txtUsername")->setText(u"typed without a forum"_s);
-    QVERIFY(program->lists().forums().at(0).login == u"ann|pw|x"_s);
+    QVERIFY(probe(*program).lists().forums().at(0).login == u"ann|pw|x"_s);
 
     clickRow(control<QListView>(window.get(), "lstPosts2"), 0);
     QCOMPARE(control<QLineEdit>(window.get(), "txtUsername")->text(), u"ann"_s);
@@ -380,18 +373,18 @@ void TestMainWindowLists::forumClickFillsAndStoresTheLogin() {
     clickRow(control<QListView>(window.get(), "lstPosts2"), 1);
     QCOMPARE(control<QLineEdit>(window.get(), "txtUsername")->text(), QString());
     QCOMPARE(control<QLineEdit>(window.get(), "txtPassword")->text(), QString());
-    QCOMPARE(program->lists().forums().at(1).login, u"|"_s);
+    QCOMPARE(probe(*program).lists().forums().at(1).login, u"|"_s);
     clickRow(control<QListView>(window.get(), "lstPosts2"), 2);
     QCOMPARE(control<QLineEdit>(window.get(), "txtUsername")->text(), u"bob"_s);
     // Earlier forums kept their logins while the boxes were refilled.
-    QCOMPARE(program->lists().forums().at(0).login, u"ann|pw|x"_s);
+    QCOMPARE(probe(*program).lists().forums().at(0).login, u"ann|pw|x"_s);
 
     // Removing a forum clears the boxes, which belong to no forum now, and selects nothing.
     QTest::mouseClick(control<QPushButton>(window.get(), "cmdDel2"), Qt::LeftButton);
     QCOMPARE(int(rows(window.get(), "lstPosts2").size()), 2);
     QCOMPARE(control<QLineEdit>(window.get(), "txtUsername")->text(), QString());
     QCOMPARE(control<QLineEdit>(window.get(), "txtPassword")->text(), QString());
-    QCOMPARE(program->lists().forums().at(1).login, u"|"_s);
+    QCOMPARE(probe(*program).lists().forums().at(1).login, u"|"_s);
     QCOMPARE(control<QListView>(window.get(), "lstPosts2")->currentIndex().row(), -1);
     QTest::mouseClick(control<QPushButton>(window.get(), "cmdDel2"),
                       Qt::LeftButton); // no selection: nothing happens
@@ -401,15 +394,15 @@ void TestMainWindowLists::forumClickFillsAndStoresTheLogin() {
 void TestMainWindowLists::doubleClicksNavigate() {
     const QString forum = server->url(u"/board"_s);
     const QString post = server->url(u"/topic"_s);
-    program->lists().setLists({{{post, 100}}, {{forum, u"|"_s}}});
+    probe(*program).lists().setLists({{{post, 100}}, {{forum, u"|"_s}}});
     clickRow(control<QListView>(window.get(), "lstPosts2"), 0, true);
     QTRY_COMPARE_WITH_TIMEOUT(window->browserPage().currentUrl(), forum, 30000);
-    QVERIFY(program->followUp().insertWatchCount() <=
+    QVERIFY(probe(*program).followUp().insertWatchCount() <=
             0); // a forum is not searched for an inserted post
 
     showPostsView();
     clickRow(control<QListView>(window.get(), "lstPosts"), 0, true);
-    QCOMPARE(program->followUp().insertWatchCount(), 4);
+    QCOMPARE(probe(*program).followUp().insertWatchCount(), 4);
     QTRY_COMPARE_WITH_TIMEOUT(window->browserPage().currentUrl(), post, 30000);
 }
 
@@ -431,7 +424,7 @@ void TestMainWindowLists::copyAddressGoesToTheClipboardUnmasked_data() {
 void TestMainWindowLists::copyAddressGoesToTheClipboardUnmasked() {
     QFETCH(QByteArray, list);
     const QString address = u"http://me:secret@forum.example/t?id=1"_s;
-    program->lists().setLists({{{address, 10}}, {{address, u"me|pw"_s}}});
+    probe(*program).lists().setLists({{{address, 10}}, {{address, u"me|pw"_s}}});
     auto* view = control<QListView>(window.get(), list.constData());
     bool chosen = false;
     QTimer::singleShot(0, this, [&] {

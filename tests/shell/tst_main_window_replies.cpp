@@ -6,6 +6,7 @@
 #include "store/settings_store.h"
 #include "support/main_window_fixture.h"
 #include "support/manual_clock.h"
+#include "support/program_probe.h"
 #include "support/recording_browser_page.h"
 #include "support/recording_clipboard.h"
 #include "support/recording_messages.h"
@@ -57,7 +58,7 @@ void TestMainWindowReplies::backgroundResultsShowInTheListsAndCanBeMarkedRead() 
 
     RecordingNotifier notifier;
     open(new RecordingBrowserPage, &notifier);
-    BackgroundCheck& background = program->background();
+    BackgroundCheck& background = probe(*program).background();
     QCOMPARE(background.schedule().intervalMinutes(), 2 * 60);
     // The first start with checks on is kept, so the next start counts from it too.
     QCOMPARE(program->settings().get(keys::lastBackgroundCheck), clock.now());
@@ -105,7 +106,7 @@ void TestMainWindowReplies::backgroundResultsShowInTheListsAndCanBeMarkedRead() 
     newReplies->setCurrentIndex(newReplies->model()->index(0, 0));
     control<QAction>(window.get(), "toolsMenuItem8")->trigger();
     QCOMPARE(newReplies->model()->rowCount(), 0);
-    QCOMPARE(program->lists().posts().at(0).size, 3000);
+    QCOMPARE(probe(*program).lists().posts().at(0).size, 3000);
     QVERIFY(tip(0).contains(u"Recorded size: 3000 bytes"_s));
 
     // Mark All as Read after the next check, in which the refused thread is still marked.
@@ -118,9 +119,9 @@ void TestMainWindowReplies::backgroundResultsShowInTheListsAndCanBeMarkedRead() 
     QVERIFY(marked(1));
     control<QAction>(window.get(), "toolsMenuItem9")->trigger();
     QCOMPARE(newReplies->model()->rowCount(), 0);
-    QCOMPARE(program->lists().posts().at(0).size, 4000);
-    QCOMPARE(program->lists().posts().at(2).size, 1600);
-    QCOMPARE(program->lists().posts().at(1).size, 1000);
+    QCOMPARE(probe(*program).lists().posts().at(0).size, 4000);
+    QCOMPARE(probe(*program).lists().posts().at(2).size, 1600);
+    QCOMPARE(probe(*program).lists().posts().at(1).size, 1000);
     // The last check's time is kept for the next start.
     QCOMPARE(program->settings().get(keys::lastBackgroundCheck), clock.now());
 }
@@ -128,8 +129,8 @@ void TestMainWindowReplies::backgroundResultsShowInTheListsAndCanBeMarkedRead() 
 void TestMainWindowReplies::settingsDialogSetsTheScheduleAndTheCookies() {
     open(new RecordingBrowserPage, nullptr, false);
     window->load();
-    BackgroundCheck& background = program->background();
-    const ForumCookieJar& cookies = program->cookies();
+    BackgroundCheck& background = probe(*program).background();
+    const ForumCookieJar& cookies = probe(*program).cookies();
     // A new user's settings check every hour.
     QVERIFY(background.schedule().enabled());
     QCOMPARE(background.schedule().intervalMinutes(), 60);
@@ -159,8 +160,8 @@ void TestMainWindowReplies::maskedRowsOpenTheAddressAsStored() {
     open(page);
     const QString thread = u"http://ann:s3cret@forum.example/t/1"_s;
     const QString forum = u"https://bob:pw@forum.example/"_s;
-    program->lists().setLists({{{thread, 100}}, {{forum, u"|"_s}}});
-    program->lists().addNewReply(thread, program->lists().postId(0));
+    probe(*program).lists().setLists({{{thread, 100}}, {{forum, u"|"_s}}});
+    probe(*program).lists().addNewReply(thread, probe(*program).lists().postId(0));
     auto doubleClick = [this](const char* name) {
         auto* list = control<QListView>(window.get(), name);
         const QPoint at = list->visualRect(list->model()->index(0, 0)).center();

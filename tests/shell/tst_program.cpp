@@ -8,6 +8,7 @@
 #include "store/list_files.h"
 #include "store/settings_store.h"
 #include "support/manual_clock.h"
+#include "support/program_probe.h"
 #include "support/recording_browser_page.h"
 #include "support/recording_messages.h"
 #include "support/test_folders.h"
@@ -105,7 +106,7 @@ void TestProgram::firstStartCreatesTheFilesAndShowsTheDesign() {
     for (const char* name :
          {"htmltemp.txt", "messages.txt", "posts.txt", "posts2.txt", "sizes.txt"})
         QCOMPARE(readBytes(folders->path(QString::fromLatin1(name))), QByteArray("\r\n"));
-    QCOMPARE(program->lists().lists(), ListsData());
+    QCOMPARE(probe(*program).lists().lists(), ListsData());
     QVERIFY(messages.entries.isEmpty());
 }
 
@@ -116,7 +117,7 @@ void TestProgram::storedStateIsRestored() {
     settings->saveSetting(settingsApplication(), dataSection(), u"lastSubject"_s, QString());
     settings->saveSetting(settingsApplication(), dataSection(), u"cust03Name"_s, u"mine"_s);
     start();
-    const ListsData lists = program->lists().lists();
+    const ListsData lists = probe(*program).lists().lists();
     QCOMPARE(lists.posts, QList<WatchedPost>({{u"http://a/"_s, 100}, {u"http://b/"_s, {}}}));
     QCOMPARE(lists.forums, QList<Forum>({{u"http://f/"_s, u"me|pw"_s}}));
     QCOMPARE(view.formatNames,
@@ -183,7 +184,7 @@ void TestProgram::shutdownWritesListsAndSettingsAndTheNextStartFindsThem() {
     QSignalSpy quit(program.get(), &Program::quitRequested);
     const ListsData lists{{{u"http://x/"_s, 1234}, {u"http://y/"_s, {}}},
                           {{u"http://f/"_s, u"|"_s}}};
-    program->lists().setLists(lists);
+    probe(*program).lists().setLists(lists);
     QVERIFY(program->shutDown({u"body\r\nline"_s, 2, QByteArray("place")}));
     QCOMPARE(quit.size(), 0); // the window decides when the program ends
     QCOMPARE(readBytes(folders->path(u"posts.txt"_s)),
@@ -194,7 +195,7 @@ void TestProgram::shutdownWritesListsAndSettingsAndTheNextStartFindsThem() {
     QCOMPARE(setting(u"lastConvert"_s), u"2"_s);
 
     start();
-    QCOMPARE(program->lists().lists(), lists);
+    QCOMPARE(probe(*program).lists().lists(), lists);
     QCOMPARE(view.message, std::optional<QString>(u"body\r\nline"_s));
     QCOMPARE(view.formatRow, 2);
     QCOMPARE(view.geometry, QByteArray("place"));
@@ -202,7 +203,7 @@ void TestProgram::shutdownWritesListsAndSettingsAndTheNextStartFindsThem() {
 
 void TestProgram::newRepliesAndLastChecksSurviveARestart() {
     start();
-    WatchLists& lists = program->lists();
+    WatchLists& lists = probe(*program).lists();
     lists.setLists({{{u"http://a/"_s, 100}, {u"http://b/"_s, 100}}, {{u"http://f/"_s}}});
     const PostCheck grown{clock.now(), CheckOutcome::NewReplies, 900, QString(), 100};
     lists.setLastCheck(lists.postId(1), grown);
@@ -213,9 +214,9 @@ void TestProgram::newRepliesAndLastChecksSurviveARestart() {
     QVERIFY(program->shutDown({}));
 
     start();
-    QCOMPARE(program->lists().newReplies(), QStringList{u"http://b/"_s});
-    QCOMPARE(program->lists().lastCheck(1), std::optional<PostCheck>(grown));
-    QCOMPARE(program->lists().forumModel().format(0), u"ubb"_s);
+    QCOMPARE(probe(*program).lists().newReplies(), QStringList{u"http://b/"_s});
+    QCOMPARE(probe(*program).lists().lastCheck(1), std::optional<PostCheck>(grown));
+    QCOMPARE(probe(*program).lists().forumModel().format(0), u"ubb"_s);
     QVERIFY(messages.entries.isEmpty());
 }
 
@@ -239,7 +240,7 @@ void TestProgram::unreadableListFileIsReportedAndStartUpCompletes() {
     start();
     QVERIFY(!messages.entries.isEmpty());
     QVERIFY(messages.entries.first().text.contains(u"posts.txt"_s));
-    QCOMPARE(program->lists().forumCount(), 1);
+    QCOMPARE(probe(*program).lists().forumCount(), 1);
     QCOMPARE(view.formatRow, 0);
 }
 
@@ -269,7 +270,7 @@ void TestProgram::failedListWriteOffersRetryCancelAndQuit() {
     const QString sizes = folders->path(u"sizes.txt"_s);
     QFile::remove(sizes);
     QVERIFY(QDir(folders->dataFolder()).mkdir(u"sizes.txt"_s));
-    program->lists().setLists({{{u"http://new/"_s, 5}}, program->lists().forums()});
+    probe(*program).lists().setLists({{{u"http://new/"_s, 5}}, probe(*program).lists().forums()});
     messages.entries.clear();
     messages.answers = answers;
     if (fixBeforeRetry) {
@@ -278,11 +279,11 @@ void TestProgram::failedListWriteOffersRetryCancelAndQuit() {
     }
 
     // A queue run on its way: only a close that goes through ends it.
-    QVERIFY(program->postQueue().start({{u"http://f/"_s, u"f"_s, u"text"_s, u"http://f/post"_s}},
-                                       u"Subject"_s, u"Message"_s));
+    QVERIFY(probe(*program).postQueue().start(
+        {{u"http://f/"_s, u"f"_s, u"text"_s, u"http://f/post"_s}}, u"Subject"_s, u"Message"_s));
 
     QCOMPARE(program->shutDown({}), ends);
-    QCOMPARE(program->postQueue().isRunning(), !ends);
+    QCOMPARE(probe(*program).postQueue().isRunning(), !ends);
     QCOMPARE(QFile::exists(folders->path(postLogFileName())), ends);
     QCOMPARE(messages.entries.size(), answers.size());
     QVERIFY(messages.entries.first().text.contains(u"sizes.txt"_s));
@@ -302,26 +303,26 @@ void TestProgram::damagedListFileIsReportedWithItsCopy() {
     QVERIFY2(messages.entries.first().text.contains(QDir::toNativeSeparators(copyPath)),
              qPrintable(messages.entries.first().text));
     QCOMPARE(readBytes(copyPath), QByteArray("http://caf\xe9/\r\n\r\n"));
-    QCOMPARE(program->lists().postCount(), 1);
+    QCOMPARE(probe(*program).lists().postCount(), 1);
 }
 
 // Whatever follows a setting listens to its change, wherever the change is made.
 void TestProgram::partsFollowTheirSettings() {
     AppSettings(*settings).set(keys::replyCheckHours, 3);
     start();
-    QCOMPARE(program->background().schedule().intervalMinutes(), 3 * 60);
-    QVERIFY(!program->cookies().isEnabled());
+    QCOMPARE(probe(*program).background().schedule().intervalMinutes(), 3 * 60);
+    QVERIFY(!probe(*program).cookies().isEnabled());
     QSignalSpy templates(program.get(), &Program::templatesChanged);
 
-    AppSettings& s = program->settings();
+    AppSettings& s = probe(*program).settings();
     QVERIFY(s.set(keys::checkAsLoggedIn, true));
-    QVERIFY(program->cookies().isEnabled());
+    QVERIFY(probe(*program).cookies().isEnabled());
     QVERIFY(s.set(keys::replyCheckHours, 30)); // beyond the range: kept as its end
-    QCOMPARE(program->background().schedule().intervalMinutes(), 24 * 60);
+    QCOMPARE(probe(*program).background().schedule().intervalMinutes(), 24 * 60);
     QCOMPARE(settings->getSetting(settingsApplication(), u"Settings"_s, u"replyCheckHours"_s, {}),
              u"24"_s);
     QVERIFY(program->setReplyCheckMinutes(15)); // minutes win over the hours once stored
-    QCOMPARE(program->background().schedule().intervalMinutes(), 15);
+    QCOMPARE(probe(*program).background().schedule().intervalMinutes(), 15);
     QCOMPARE(program->replyCheckMinutes(), 15);
     QVERIFY(s.setTemplateField(u"cust01Name"_s, u"forum"_s));
     QCOMPARE(templates.size(), 1);
@@ -358,13 +359,13 @@ void TestProgram::forumCookiesAreKeptForTheCompanionWhileCheckingAsLoggedIn() {
         return c;
     };
     // Off: the browser's cookies stay in memory.
-    program->cookies().add(cookie("member", 30));
+    probe(*program).cookies().add(cookie("member", 30));
     QTest::qWait(CookieFileKeeper::kCoalesceMs + 200);
     QVERIFY(!QFile::exists(file));
 
     // On: written, for the owner only, persistent cookies alone.
-    QVERIFY(program->settings().set(keys::checkAsLoggedIn, true));
-    program->cookies().add(cookie("session", 0));
+    QVERIFY(probe(*program).settings().set(keys::checkAsLoggedIn, true));
+    probe(*program).cookies().add(cookie("session", 0));
     QTRY_VERIFY(QFile::exists(file));
     QCOMPARE(QFile::permissions(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                            QFileDevice::ReadUser | QFileDevice::WriteUser);
@@ -375,8 +376,9 @@ void TestProgram::forumCookiesAreKeptForTheCompanionWhileCheckingAsLoggedIn() {
 
     // A burst of changes is written once, and a change still waiting at shutdown is written.
     for (int i = 0; i < 50; ++i)
-        program->cookies().add(cookie(QByteArray("c" + QByteArray::number(i)).constData(), 5));
-    QVERIFY(program->cookieFile().isPending());
+        probe(*program).cookies().add(
+            cookie(QByteArray("c" + QByteArray::number(i)).constData(), 5));
+    QVERIFY(probe(*program).cookieFile().isPending());
     QVERIFY(program->shutDown({}));
     QCOMPARE(readCookieFile(file, QDateTime::currentDateTimeUtc()).cookies.size(), 51);
 
@@ -386,9 +388,9 @@ void TestProgram::forumCookiesAreKeptForTheCompanionWhileCheckingAsLoggedIn() {
     QCOMPARE(readCookieFile(file, QDateTime::currentDateTimeUtc()).cookies.size(), 51);
 
     // Off again: the file goes.
-    QVERIFY(program->settings().set(keys::checkAsLoggedIn, false));
+    QVERIFY(probe(*program).settings().set(keys::checkAsLoggedIn, false));
     QVERIFY(!QFile::exists(file));
-    program->cookies().add(cookie("later", 5));
+    probe(*program).cookies().add(cookie("later", 5));
     QTest::qWait(CookieFileKeeper::kCoalesceMs + 200);
     QVERIFY(!QFile::exists(file));
     QVERIFY(messages.entries.isEmpty());
@@ -402,7 +404,7 @@ void TestProgram::cookieFileThatCannotBeWrittenIsReportedOnce() {
     QNetworkCookie member("member", "v");
     member.setDomain(u"forum.example"_s);
     member.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(3));
-    program->cookies().add(member);
+    probe(*program).cookies().add(member);
     QTRY_COMPARE(messages.entries.size(), 1);
     QVERIFY2(messages.entries[0].text.startsWith(u"The forum cookies for quillbox-check could "
                                                  "not be kept."_s),
@@ -410,10 +412,10 @@ void TestProgram::cookieFileThatCannotBeWrittenIsReportedOnce() {
     QVERIFY(messages.entries[0].text.contains(u"check-cookies.txt"_s));
     // Later changes fail as quietly as the checks go on.
     member.setValue("w");
-    program->cookies().add(member);
+    probe(*program).cookies().add(member);
     QTest::qWait(CookieFileKeeper::kCoalesceMs + 200);
     QCOMPARE(messages.entries.size(), 1);
-    QVERIFY(program->cookies().isEnabled());
+    QVERIFY(probe(*program).cookies().isEnabled());
 }
 
 void TestProgram::queueRunNamesItsForumsWithoutTheirPasswords() {
@@ -421,12 +423,12 @@ void TestProgram::queueRunNamesItsForumsWithoutTheirPasswords() {
                        "ftp://me:secret@files.example/up|me|pw\r\n\r\n"
                        "http://www.forum.example/board|ann|pw\r\n\r\n"));
     start();
-    program->lists().forumModel().setPostingPage(1, u"http://www.forum.example/post"_s);
+    probe(*program).lists().forumModel().setPostingPage(1, u"http://www.forum.example/post"_s);
     QVERIFY(!program->postToForums({}, u"S"_s, u"M"_s));
     // A row that is gone since it was selected is passed over; the first forum, with no posting
     // page, is skipped with a note that names it.
     QVERIFY(program->postToForums({0, 1, 7}, u"S"_s, u"M"_s));
-    PostQueue& queue = program->postQueue();
+    PostQueue& queue = probe(*program).postQueue();
     QCOMPARE(queue.count(), 2);
     QCOMPARE(queue.position(), 2);
     QVERIFY2(queue.skipNote().contains(u"files.example"_s), qPrintable(queue.skipNote()));
