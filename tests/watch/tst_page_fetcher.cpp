@@ -1,4 +1,5 @@
 #include "fetcher_harness.h"
+#include "support/log_catcher.h"
 #include "support/scripted_http_server.h"
 #include "support/tls_fixture.h"
 
@@ -312,14 +313,7 @@ void TestPageFetcher::refusedConnectionIsReported() {
              QStringList{u"Error occurred.\r\nError #: 0\r\nConnection refused"_s});
 }
 
-namespace {
-QStringList logged;
-void keepMessage(QtMsgType, const QMessageLogContext& context, const QString& text) {
-    logged << QString::fromLatin1(context.category) + u' ' + text;
-}
-} // namespace
-
-// A failure goes to the watch log, warnings on by default, with no password in it.
+// A failure goes to the fetch log, warnings on by default, with no password in it.
 void TestPageFetcher::failureIsLoggedWithoutThePassword() {
     quint16 port = 0;
     {
@@ -327,15 +321,17 @@ void TestPageFetcher::failureIsLoggedWithoutThePassword() {
         QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
         port = probe.serverPort();
     }
-    logged.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
-    FetcherHarness h;
-    h.fetcher.start(u"http://alice:s3cret@127.0.0.1:%1/t"_s.arg(port));
-    const bool ended = h.waitForEnd();
-    qInstallMessageHandler(previous);
+    bool ended = false;
+    {
+        const quillbox::test::LogCatcher log{QString()};
+        FetcherHarness h;
+        h.fetcher.start(u"http://alice:s3cret@127.0.0.1:%1/t"_s.arg(port));
+        ended = h.waitForEnd();
+    }
+    const QStringList logged = quillbox::test::LogCatcher::lines();
     QVERIFY(ended);
     QCOMPARE(logged.size(), 1);
-    QVERIFY2(logged[0].startsWith(u"quillbox.watch fetch failed:"_s), qPrintable(logged[0]));
+    QVERIFY2(logged[0].startsWith(u"quillbox.fetch fetch failed:"_s), qPrintable(logged[0]));
     QVERIFY(logged[0].contains(u"alice"_s));
     QVERIFY(!logged[0].contains(u"s3cret"_s));
 }
