@@ -46,6 +46,7 @@ private slots:
     void modelGroupsRunsNewestFirst();
     void modelFilterKeepsRunsWithMatchingPosts();
     void modelOpensThreadElsePostingPage();
+    void modelShowsThreadTitleWithAddressInTooltip();
     void logHoldsNoPasswordAndIsTheOwnersAlone();
 };
 
@@ -64,6 +65,9 @@ void TestPostLog::recordComesBackAsWritten_data() {
     empty.subject.clear();
     empty.format.clear();
     QTest::newRow("empty fields") << empty;
+    PostRecord titled = plain;
+    titled.threadTitle = u"Brakes squeal \"again\" é"_s;
+    QTest::newRow("watched, with the thread's title") << titled;
 }
 
 void TestPostLog::recordComesBackAsWritten() {
@@ -84,6 +88,9 @@ void TestPostLog::recordComesBackAsWritten() {
     QCOMPARE(back->result, record.result);
     QCOMPARE(back->queueRun, record.queueRun);
     QCOMPARE(back->note, record.note);
+    QCOMPARE(back->threadTitle, record.threadTitle);
+    // The title is written only when known, so lines without one read as before.
+    QCOMPARE(line.contains("thread_title"), !record.threadTitle.isEmpty());
 }
 
 void TestPostLog::timeCarriesItsOffset() {
@@ -104,22 +111,28 @@ void TestPostLog::linesWrittenByOthersStillRead_data() {
     QTest::addColumn<QString>("subject");
     QTest::addColumn<QString>("thread");
     QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("title");
     const QByteArray tail = ",\"result\":\"watched\",\"time\":\"2026-05-04T10:00:00Z\"}";
     QTest::newRow("spaces around everything")
         << QByteArray(" { \"subject\" : \"a b\" , \"thread\" : null , \"result\" : "
                       "\"watched\", \"time\": \"2026-05-04T12:00:00+02:00\" } ")
-        << u"a b"_s << QString() << u"2026-05-04T10:00:00Z"_s;
+        << u"a b"_s << QString() << u"2026-05-04T10:00:00Z"_s << QString();
     QTest::newRow("unicode escapes, a surrogate pair")
         << QByteArray("{\"subject\":\"caf\\u00e9 \\ud83d\\ude00 \\/\\\"\"" + tail)
-        << u"café 😀 /\""_s << QString() << u"2026-05-04T10:00:00Z"_s;
+        << u"café 😀 /\""_s << QString() << u"2026-05-04T10:00:00Z"_s << QString();
     QTest::newRow("a number where a string was")
         << QByteArray("{\"subject\":42,\"thread\":\"t\"" + tail) << QString() << u"t"_s
-        << u"2026-05-04T10:00:00Z"_s;
+        << u"2026-05-04T10:00:00Z"_s << QString();
     QTest::newRow("an escaped key") << QByteArray("{\"sub\\u006aect\":\"s\"" + tail) << u"s"_s
-                                    << QString() << u"2026-05-04T10:00:00Z"_s;
+                                    << QString() << u"2026-05-04T10:00:00Z"_s << QString();
     QTest::newRow("time with fractions of a second")
         << QByteArray("{\"result\":\"skipped\",\"time\":\"2026-05-04T10:00:00.250-01:30\"}")
-        << QString() << QString() << u"2026-05-04T11:30:00.250Z"_s;
+        << QString() << QString() << u"2026-05-04T11:30:00.250Z"_s << QString();
+    QTest::newRow("a thread title")
+        << QByteArray("{\"thread\":\"t\",\"thread_title\":\"Brakes \\u00e9\"" + tail) << QString()
+        << u"t"_s << u"2026-05-04T10:00:00Z"_s << u"Brakes é"_s;
+    QTest::newRow("a null title") << QByteArray("{\"thread_title\":null" + tail) << QString()
+                                  << QString() << u"2026-05-04T10:00:00Z"_s << QString();
 }
 
 void TestPostLog::linesWrittenByOthersStillRead() {
@@ -127,11 +140,13 @@ void TestPostLog::linesWrittenByOthersStillRead() {
     QFETCH(QString, subject);
     QFETCH(QString, thread);
     QFETCH(QString, time);
+    QFETCH(QString, title);
     const auto record = parsePostRecord(line);
     QVERIFY(record.has_value());
     QCOMPARE(record->subject, subject);
     QCOMPARE(record->thread.value_or(QString()), thread);
     QCOMPARE(record->time, QDateTime::fromString(time, Qt::ISODate));
+    QCOMPARE(record->threadTitle, title);
 }
 
 void TestPostLog::readSkipsLinesWithoutARecord_data() {
@@ -294,6 +309,29 @@ void TestPostLog::modelOpensThreadElsePostingPage() {
     QCOMPARE(model.openAddress(model.index(1, 3, run)), u"b/t/1"_s);
     QVERIFY(!model.index(2, 0, run).isValid());
     QVERIFY(!model.index(0, 0, model.index(0, 0, run)).isValid());
+}
+
+// A thread whose title is known shows it, the address in its tooltip, as the watched list does;
+// the filter finds it by either. Without a title the address is shown, as before.
+void TestPostLog::modelShowsThreadTitleWithAddressInTooltip() {
+    PostLogModel model;
+    PostRecord titled = makeRecord(u"https://a.example/"_s, postResult::watched(), 1, {},
+                                   u"http://carol:topsecret@a.example/t/9"_s);
+    titled.threadTitle = u"Brakes squeal"_s;
+    model.setRecords({titled, makeRecord(u"https://b.example/"_s, postResult::watched(), 2, {},
+                                         u"https://b.example/t/3"_s)});
+    const auto shown = [&](int row, int role) {
+        return model.index(row, PostLogModel::AddressColumn).data(role).toString();
+    };
+    QCOMPARE(shown(1, Qt::DisplayRole), u"Brakes squeal"_s);
+    QCOMPARE(shown(1, Qt::ToolTipRole), u"http://carol:***@a.example/t/9"_s);
+    QCOMPARE(shown(0, Qt::DisplayRole), u"https://b.example/t/3"_s);
+    QCOMPARE(shown(0, Qt::ToolTipRole), u"https://b.example/t/3"_s);
+    model.setFilter(u"squeal"_s);
+    QCOMPARE(model.rowCount(), 1);
+    model.setFilter(u"a.example/t/9"_s);
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(shown(0, Qt::DisplayRole), u"Brakes squeal"_s);
 }
 
 void TestPostLog::logHoldsNoPasswordAndIsTheOwnersAlone() {
