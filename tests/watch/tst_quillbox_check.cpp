@@ -61,15 +61,36 @@ Run runCheck(const QStringList& arguments,
     return run;
 }
 
+// Serves each path as a whole page of its size, on 127.0.0.1; false when the server could not
+// listen.
+bool servePages(ScriptedHttpServer& server,
+                std::initializer_list<std::pair<const char*, int>> pages) {
+    if (!server.listenLocal())
+        return false;
+    for (const auto& [path, size] : pages)
+        server.setScript(path, ScriptedHttpServer::whole(ScriptedHttpServer::reply(size)));
+    return true;
+}
+
 // The companion's usual world: a thread grown past a recorded 1000 bytes (/grown, 2000) and one
 // that has not (/same, 1000), served on 127.0.0.1.
 bool serveGrownAndSame(ScriptedHttpServer& server) {
-    if (!server.listenLocal())
-        return false;
-    server.setScript("/grown", ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
-    server.setScript("/same", ScriptedHttpServer::whole(ScriptedHttpServer::reply(1000)));
-    return true;
+    return servePages(server, {{"/grown", 2000}, {"/same", 1000}});
 }
+
+// A data folder of the companion's: the lists it checks, and its runs on them.
+class CheckFolder : public quillbox::test::TestFolders {
+public:
+    // Writes the lists as the window keeps them; false when they could not be written.
+    bool keep(const quillbox::ListsData& data) const {
+        return quillbox::saveLists(dataFolder(), data).isEmpty();
+    }
+    // The arguments of a run on this folder: the options given, then the folder.
+    QStringList arguments(const QStringList& options = {}) const {
+        return options + QStringList{u"--data-dir"_s, dataFolder()};
+    }
+    Run check(const QStringList& options = {}) const { return runCheck(arguments(options)); }
+};
 
 } // namespace
 
@@ -106,17 +127,17 @@ private slots:
 void TestQuillboxCheck::printsGrownPagesAndWritesNothing() {
     ScriptedHttpServer server;
     QVERIFY(serveGrownAndSame(server));
-    quillbox::test::TestFolders folders;
+    CheckFolder folders;
     quillbox::ListsData data;
     data.posts = {{server.url(u"/grown"_s), 1000},
                   {server.url(u"/same"_s), 1000},
                   {server.url(u"/grown"_s) + u"?again"_s, 1499}};
     server.setScript("/grown?again", ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
-    QVERIFY(quillbox::saveLists(folders.dataFolder(), data).isEmpty());
+    QVERIFY(folders.keep(data));
     const QByteArray posts = quillbox::test::readBytes(folders.path(u"posts.txt"_s));
     const QByteArray sizes = quillbox::test::readBytes(folders.path(u"sizes.txt"_s));
 
-    const Run run = runCheck({u"--data-dir"_s, folders.dataFolder()});
+    const Run run = folders.check();
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, server.url(u"/grown"_s) + u'\n' + server.url(u"/grown?again"_s) + u'\n');
     QVERIFY2(run.err.contains(u"finished - 2 new replies found"_s), qPrintable(run.err));
@@ -126,16 +147,14 @@ void TestQuillboxCheck::printsGrownPagesAndWritesNothing() {
 
 void TestQuillboxCheck::failedPageIsReportedAndTheCheckGoesOn() {
     ScriptedHttpServer server;
-    QVERIFY(server.listenLocal());
-    server.setScript("/grown", ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
-    server.setScript("/later", ScriptedHttpServer::whole(ScriptedHttpServer::reply(3000)));
-    quillbox::test::TestFolders folders;
+    QVERIFY(servePages(server, {{"/grown", 2000}, {"/later", 3000}}));
+    CheckFolder folders;
     quillbox::ListsData data;
     data.posts = {{server.url(u"/grown"_s), 10},
                   {u"http://127.0.0.1:1/refused"_s, 10},
                   {server.url(u"/later"_s), 10}};
-    QVERIFY(quillbox::saveLists(folders.dataFolder(), data).isEmpty());
-    const Run run = runCheck({u"--data-dir"_s, folders.dataFolder()});
+    QVERIFY(folders.keep(data));
+    const Run run = folders.check();
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, server.url(u"/grown"_s) + u'\n' + server.url(u"/later"_s) + u'\n');
     QVERIFY2(run.err.contains(u"http://127.0.0.1:1/refused: Connection refused\n"_s),
@@ -146,18 +165,15 @@ void TestQuillboxCheck::failedPageIsReportedAndTheCheckGoesOn() {
 
 void TestQuillboxCheck::jsonListsEveryPage() {
     ScriptedHttpServer server;
-    QVERIFY(server.listenLocal());
-    server.setScript("/grown", ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
-    server.setScript("/same", ScriptedHttpServer::whole(ScriptedHttpServer::reply(1200)));
-    quillbox::test::TestFolders folders;
+    QVERIFY(servePages(server, {{"/grown", 2000}, {"/same", 1200}}));
+    CheckFolder folders;
     quillbox::ListsData data;
     data.posts = {{server.url(u"/grown"_s), 1000},
                   {server.url(u"/same"_s), 1000},
                   {u"http://127.0.0.1:1/refused"_s, 5},
                   {server.url(u"/unmeasured"_s), std::nullopt}};
-    QVERIFY(quillbox::saveLists(folders.dataFolder(), data).isEmpty());
-    const Run run = runCheck(
-        {u"--json"_s, u"-q"_s, u"--jobs"_s, u"3"_s, u"--data-dir"_s, folders.dataFolder()});
+    QVERIFY(folders.keep(data));
+    const Run run = folders.check({u"--json"_s, u"-q"_s, u"--jobs"_s, u"3"_s});
     QCOMPARE(run.exitCode, 1);
     QJsonParseError error;
     const QJsonArray rows = QJsonDocument::fromJson(run.out.toUtf8(), &error).array();
@@ -178,18 +194,16 @@ void TestQuillboxCheck::jsonListsEveryPage() {
 
 void TestQuillboxCheck::markReadRecordsOnlyGrownPages() {
     ScriptedHttpServer server;
-    QVERIFY(server.listenLocal());
-    server.setScript("/grown", ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
-    server.setScript("/same", ScriptedHttpServer::whole(ScriptedHttpServer::reply(1400)));
-    quillbox::test::TestFolders folders;
+    QVERIFY(servePages(server, {{"/grown", 2000}, {"/same", 1400}}));
+    CheckFolder folders;
     quillbox::ListsData data;
     data.posts = {{server.url(u"/grown"_s), 1000},
                   {server.url(u"/same"_s), 1000},
                   {u"http://127.0.0.1:1/refused"_s, 5}};
     data.forums = {{u"http://forum.example/"_s, u"me|secret"_s}};
-    QVERIFY(quillbox::saveLists(folders.dataFolder(), data).isEmpty());
+    QVERIFY(folders.keep(data));
 
-    const QStringList arguments{u"--mark-read"_s, u"--data-dir"_s, folders.dataFolder()};
+    const QStringList arguments = folders.arguments({u"--mark-read"_s});
     Run run = runCheck(arguments);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, server.url(u"/grown"_s) + u'\n');
@@ -227,9 +241,9 @@ void TestQuillboxCheck::badUsageEndsWithStatus2() {
 }
 
 void TestQuillboxCheck::unreadableListEndsWithStatus2() {
-    quillbox::test::TestFolders folders;
+    CheckFolder folders;
     QVERIFY(QDir(folders.dataFolder()).mkdir(u"posts.txt"_s));
-    const Run run = runCheck({u"--data-dir"_s, folders.dataFolder()});
+    const Run run = folders.check();
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.out.isEmpty());
     QVERIFY(run.err.contains(u"posts.txt"_s));
@@ -237,12 +251,11 @@ void TestQuillboxCheck::unreadableListEndsWithStatus2() {
 
 void TestQuillboxCheck::dataFolderComesFromTheEnvironmentByDefault() {
     ScriptedHttpServer server;
-    QVERIFY(server.listenLocal());
-    server.setScript("/grown", ScriptedHttpServer::whole(ScriptedHttpServer::reply(5000)));
-    quillbox::test::TestFolders folders;
+    QVERIFY(servePages(server, {{"/grown", 5000}}));
+    CheckFolder folders;
     quillbox::ListsData data;
     data.posts = {{server.url(u"/grown"_s), 10}};
-    QVERIFY(quillbox::saveLists(folders.dataFolder(), data).isEmpty());
+    QVERIFY(folders.keep(data));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QUILLBOX_DATA_DIR"_s, folders.dataFolder());
     const Run run = runCheck({u"--quiet"_s}, environment);
@@ -263,17 +276,16 @@ void TestQuillboxCheck::linesComeAsSoonAsTheyAndThoseBeforeThemAreKnown() {
     // Thread 1 answers, thread 2 holds its connection open, thread 3 answers: thread 1's line
     // is printed while thread 2 is still out, and thread 3's waits for it.
     ScriptedHttpServer server;
-    QVERIFY(server.listenLocal());
-    server.setScript("/first", ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
+    QVERIFY(servePages(server, {{"/first", 2000}}));
     ScriptedHttpServer::Script hold;
     hold.close = false;
     server.setScript("/held", hold);
     server.setScript("/third", ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
-    quillbox::test::TestFolders folders;
+    CheckFolder folders;
     quillbox::ListsData data;
     data.posts = {
         {server.url(u"/first"_s), 10}, {server.url(u"/held"_s), 10}, {server.url(u"/third"_s), 10}};
-    QVERIFY(quillbox::saveLists(folders.dataFolder(), data).isEmpty());
+    QVERIFY(folders.keep(data));
 
     for (const QString& format : {u"--quiet"_s, u"--json-lines"_s}) {
         QProcess process;
@@ -312,14 +324,14 @@ void TestQuillboxCheck::linesComeAsSoonAsTheyAndThoseBeforeThemAreKnown() {
 void TestQuillboxCheck::jsonLinesGivesOneObjectALine() {
     ScriptedHttpServer server;
     QVERIFY(serveGrownAndSame(server));
-    quillbox::test::TestFolders folders;
+    CheckFolder folders;
     quillbox::ListsData data;
     data.posts = {{server.url(u"/grown"_s), 1000},
                   {u"http://127.0.0.1:1/refused"_s, 5},
                   {server.url(u"/same"_s), 1000},
                   {server.url(u"/unmeasured"_s), std::nullopt}};
-    QVERIFY(quillbox::saveLists(folders.dataFolder(), data).isEmpty());
-    const Run run = runCheck({u"--json-lines"_s, u"-q"_s, u"--data-dir"_s, folders.dataFolder()});
+    QVERIFY(folders.keep(data));
+    const Run run = folders.check({u"--json-lines"_s, u"-q"_s});
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.endsWith(u'\n'));
     const QStringList lines = run.out.trimmed().split(u'\n');
@@ -333,7 +345,7 @@ void TestQuillboxCheck::jsonLinesGivesOneObjectALine() {
         QCOMPARE(doc.object().value(u"result"_s).toString(), expected[i]);
     }
     // --json stays one array, with the same objects.
-    const Run array = runCheck({u"--json"_s, u"-q"_s, u"--data-dir"_s, folders.dataFolder()});
+    const Run array = folders.check({u"--json"_s, u"-q"_s});
     QJsonParseError error;
     const QJsonArray rows = QJsonDocument::fromJson(array.out.toUtf8(), &error).array();
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(array.out));
@@ -350,11 +362,11 @@ void TestQuillboxCheck::drippingPageFailsAtTheTimeout() {
         drip.steps.append({"x", 100});
     server.setScript("/drip", drip);
     server.setScript("/grown", ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
-    quillbox::test::TestFolders folders;
+    CheckFolder folders;
     quillbox::ListsData data;
     data.posts = {{server.url(u"/drip"_s), 10}, {server.url(u"/grown"_s), 10}};
-    QVERIFY(quillbox::saveLists(folders.dataFolder(), data).isEmpty());
-    const Run run = runCheck({u"--timeout"_s, u"1"_s, u"--data-dir"_s, folders.dataFolder()});
+    QVERIFY(folders.keep(data));
+    const Run run = folders.check({u"--timeout"_s, u"1"_s});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, server.url(u"/grown"_s) + u'\n');
     QVERIFY2(run.err.contains(server.url(u"/drip"_s) +
@@ -429,12 +441,12 @@ void TestQuillboxCheck::damagedListIsReportedAndNothingWritten() {
     QFETCH(QString, kind);
     ScriptedHttpServer server;
     QVERIFY(serveGrownAndSame(server));
-    quillbox::test::TestFolders folders;
+    CheckFolder folders;
     const DamagedLists lists = damagedLists(kind, server);
     QVERIFY(lists.writeTo(folders));
     const auto before = folderContents(folders.dataFolder());
 
-    const Run run = runCheck({u"--data-dir"_s, folders.dataFolder()});
+    const Run run = folders.check();
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(folders.path(lists.damagedFile) + u"\" is damaged"_s),
              qPrintable(run.err));
@@ -455,11 +467,11 @@ void TestQuillboxCheck::markReadRewritesOnlySizesAndKeepsADamagedOne() {
     QFETCH(QString, kind);
     ScriptedHttpServer server;
     QVERIFY(serveGrownAndSame(server));
-    quillbox::test::TestFolders folders;
+    CheckFolder folders;
     const DamagedLists lists = damagedLists(kind, server);
     QVERIFY(lists.writeTo(folders));
 
-    const Run run = runCheck({u"--mark-read"_s, u"--data-dir"_s, folders.dataFolder()});
+    const Run run = folders.check({u"--mark-read"_s});
     QCOMPARE(run.exitCode, lists.damagedFile.isEmpty() ? 0 : 1);
     QVERIFY2(run.err.contains(u"marked as read: "_s), qPrintable(run.err));
     auto expected = folderContents(folders.dataFolder());
@@ -477,13 +489,13 @@ void TestQuillboxCheck::markReadRewritesOnlySizesAndKeepsADamagedOne() {
 void TestQuillboxCheck::markReadWritesNothingWhenADamagedCopyCannotBeKept() {
     ScriptedHttpServer server;
     QVERIFY(serveGrownAndSame(server));
-    quillbox::test::TestFolders folders;
+    CheckFolder folders;
     const DamagedLists lists = damagedLists(u"more sizes than posts"_s, server);
     QVERIFY(quillbox::test::writeBytes(folders.path(u"posts.txt"_s), lists.posts));
     QVERIFY(quillbox::test::writeBytes(folders.path(u"sizes.txt"_s), lists.sizes));
     // A folder where the copy would go: it cannot be replaced by a file.
     QVERIFY(QDir(folders.dataFolder()).mkpath(u"sizes.txt.damaged/x"_s));
-    const Run run = runCheck({u"--mark-read"_s, u"--data-dir"_s, folders.dataFolder()});
+    const Run run = folders.check({u"--mark-read"_s});
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains(u"could not be kept, so it was not written"_s), qPrintable(run.err));
     QVERIFY(!run.err.contains(u"marked as read"_s));
@@ -492,18 +504,17 @@ void TestQuillboxCheck::markReadWritesNothingWhenADamagedCopyCannotBeKept() {
 
 void TestQuillboxCheck::passwordsInAddressesAreNeverPrinted() {
     ScriptedHttpServer server;
-    QVERIFY(server.listenLocal());
-    server.setScript("/grown", ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
+    QVERIFY(servePages(server, {{"/grown", 2000}}));
     const QString grown =
         server.url(u"/grown"_s).replace(u"http://"_s, u"http://alice:s3cr%40t@"_s);
     const QString refused = u"http://bob:hunter2@127.0.0.1:1/gone"_s;
-    quillbox::test::TestFolders folders;
+    CheckFolder folders;
     quillbox::ListsData data;
     data.posts = {{grown, 10}, {refused, 10}};
-    QVERIFY(quillbox::saveLists(folders.dataFolder(), data).isEmpty());
+    QVERIFY(folders.keep(data));
     for (const QStringList& format :
          {QStringList{}, QStringList{u"--json"_s}, QStringList{u"--json-lines"_s}}) {
-        const Run run = runCheck(format + QStringList{u"--data-dir"_s, folders.dataFolder()});
+        const Run run = folders.check(format);
         QCOMPARE(run.exitCode, 1);
         for (const QString& output : {run.out, run.err}) {
             QVERIFY2(!output.contains(u"s3cr"_s) && !output.contains(u"hunter2"_s),
@@ -520,10 +531,10 @@ void TestQuillboxCheck::sendsTheWindowsCookiesUnlessAsVisitor() {
     ScriptedHttpServer server;
     QVERIFY(server.listenLocal());
     server.setDefaultScript(ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
-    quillbox::test::TestFolders folders;
+    CheckFolder folders;
     quillbox::ListsData data;
     data.posts = {{server.url(u"/members"_s), 10}};
-    QVERIFY(quillbox::saveLists(folders.dataFolder(), data).isEmpty());
+    QVERIFY(folders.keep(data));
     const QDateTime now = QDateTime::currentDateTimeUtc();
     QNetworkCookie member("member", "yes");
     member.setDomain(u"127.0.0.1"_s);
@@ -538,13 +549,13 @@ void TestQuillboxCheck::sendsTheWindowsCookiesUnlessAsVisitor() {
     file += "old=1; expires=Wed, 01-Jan-2020 00:00:00 GMT; domain=127.0.0.1; path=/\n";
     QVERIFY(quillbox::test::writeBytes(quillbox::cookieFilePath(folders.dataFolder()), file));
 
-    Run run = runCheck({u"--data-dir"_s, folders.dataFolder(), u"--quiet"_s});
+    Run run = folders.check({u"--quiet"_s});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(server.requests().size(), 1);
     QVERIFY2(server.requests().at(0).contains("\r\nCookie: member=yes\r\n"),
              server.requests().at(0).constData());
 
-    run = runCheck({u"--data-dir"_s, folders.dataFolder(), u"--quiet"_s, u"--as-visitor"_s});
+    run = folders.check({u"--quiet"_s, u"--as-visitor"_s});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(server.requests().size(), 2);
     QVERIFY(!server.requests().at(1).contains("Cookie"));
@@ -554,19 +565,19 @@ void TestQuillboxCheck::unreadableCookieFileEndsWithStatus2() {
     ScriptedHttpServer server;
     QVERIFY(server.listenLocal());
     server.setDefaultScript(ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
-    quillbox::test::TestFolders folders;
+    CheckFolder folders;
     quillbox::ListsData data;
     data.posts = {{server.url(u"/members"_s), 10}};
-    QVERIFY(quillbox::saveLists(folders.dataFolder(), data).isEmpty());
+    QVERIFY(folders.keep(data));
     QVERIFY(QDir(folders.dataFolder()).mkdir(QString::fromLatin1(quillbox::kCookieFileName)));
     // Measured as a visitor, a members' thread would pass for another size: nothing is checked.
-    Run run = runCheck({u"--data-dir"_s, folders.dataFolder()});
+    Run run = folders.check();
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.out.isEmpty());
     QVERIFY2(run.err.contains(u"check-cookies.txt"_s), qPrintable(run.err));
     QVERIFY(run.err.contains(u"--as-visitor"_s));
     QVERIFY(server.requests().isEmpty());
-    run = runCheck({u"--data-dir"_s, folders.dataFolder(), u"--as-visitor"_s});
+    run = folders.check({u"--as-visitor"_s});
     QCOMPARE(run.exitCode, 0);
 }
 
@@ -575,15 +586,14 @@ void TestQuillboxCheck::unreadableCookieFileEndsWithStatus2() {
 void TestQuillboxCheck::markReadBesideTheWindowLandsInItsLists() {
     using namespace quillbox;
     ScriptedHttpServer server;
-    QVERIFY(server.listenLocal());
-    server.setScript("/grown", ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
-    test::TestFolders folders;
-    QVERIFY(saveLists(folders.dataFolder(), {{{server.url(u"/grown"_s), 1000}}, {}}).isEmpty());
+    QVERIFY(servePages(server, {{"/grown", 2000}}));
+    CheckFolder folders;
+    QVERIFY(folders.keep({{{server.url(u"/grown"_s), 1000}}, {}}));
     SettingsStore settings(folders.settingsFolder());
     test::RecordingMessages messages;
     test::ManualClock clock;
     test::RecordingBrowserPage page;
-    const QStringList arguments{u"--mark-read"_s, u"--data-dir"_s, folders.dataFolder()};
+    const QStringList arguments = folders.arguments({u"--mark-read"_s});
     {
         // A program still starting up, its lists not loaded: it takes no marks it would lose.
         SingleInstance starting;
@@ -653,8 +663,7 @@ void TestQuillboxCheck::markReadNeverTellsAnotherUsersProgram() {
     if (!test::canActAsOtherUser())
         QSKIP("needs root and setpriv to act as another user");
     ScriptedHttpServer server;
-    QVERIFY(server.listenLocal());
-    server.setScript("/grown", ScriptedHttpServer::whole(ScriptedHttpServer::reply(2000)));
+    QVERIFY(servePages(server, {{"/grown", 2000}}));
     test::TestFolders folders;
     QString grown = server.url(u"/grown"_s);
     grown.replace(u"://"_s, u"://alice:secret@"_s);
@@ -706,14 +715,14 @@ void TestQuillboxCheck::errorPagesAndRedirectsAreNeverNewReplies() {
     server.addPage("/thread", "<html><head><title>Brakes - Example Forums</title><meta "
                               "property=\"og:site_name\" content=\"Example Forums\"></head>" +
                                   big + "</html>");
-    quillbox::test::TestFolders folders;
+    CheckFolder folders;
     quillbox::ListsData data;
     data.posts = {{server.url(u"/404"_s), 100},
                   {server.url(u"/500"_s), 100},
                   {server.url(u"/301"_s), 100},
                   {server.url(u"/last"_s), 100}};
-    QVERIFY(quillbox::saveLists(folders.dataFolder(), data).isEmpty());
-    const Run run = runCheck({u"--json-lines"_s, u"-q"_s, u"--data-dir"_s, folders.dataFolder()});
+    QVERIFY(folders.keep(data));
+    const Run run = folders.check({u"--json-lines"_s, u"-q"_s});
     QCOMPARE(run.exitCode, 1);
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4);
@@ -734,11 +743,11 @@ void TestQuillboxCheck::errorPagesAndRedirectsAreNeverNewReplies() {
 void TestQuillboxCheck::markReadKeepsThePostReadUpTo() {
     quillbox::test::PagingBoard board(quillbox::test::PagingBoard::Style::Threads, 10);
     QVERIFY(board.listen());
-    quillbox::test::TestFolders folders;
+    CheckFolder folders;
     quillbox::ListsData data;
     data.posts = {{board.pageAddress(1), 1}};
-    QVERIFY(quillbox::saveLists(folders.dataFolder(), data).isEmpty());
-    const QStringList markRead{u"--mark-read"_s, u"-q"_s, u"--data-dir"_s, folders.dataFolder()};
+    QVERIFY(folders.keep(data));
+    const QStringList markRead = folders.arguments({u"--mark-read"_s, u"-q"_s});
     QCOMPARE(runCheck(markRead).exitCode, 0);
     // Read up to here: a page that only changes around its posts is no news, a reply is.
     board.tick();
